@@ -1,0 +1,57 @@
+#include "console/console.h"
+
+#include <cstdlib>
+
+namespace console {
+
+void Console::print(std::string_view text, bool newline) {
+    screen_.print(text, newline);
+    screenChanged();
+}
+
+void Console::clear() {
+    screen_.clear();
+    screenChanged();
+}
+
+void Console::locate(int row, int col) { screen_.locate(row, col); }
+
+void Console::restoreFromHiddenPage() {
+    screen_.restoreFromHiddenPage();
+    screenChanged();
+}
+
+int Console::takeKeyEvent() { return queues_.takeEvent(); }
+
+std::string Console::takeChars() { return queues_.takeChars(); }
+
+void Console::limitPasses(int rate) {
+    const double period = 1000.0 / rate;
+    double now = steadyMillis();
+    if (!limiterStarted_) {
+        limiterStarted_ = true;
+        gridPoint_ = now;
+        return;
+    }
+    while (now - gridPoint_ < period) {
+        sleepUntil(gridPoint_ + period);
+        now = steadyMillis();
+    }
+    const double due = gridPoint_ + period;
+    gridPoint_ = now - due <= 32.0 ? due : now;
+}
+
+void Console::endOfProgram() {
+    screen_.clearRow(kRows);
+    screen_.locate(kRows, 1);
+    screen_.print("Press any key to continue", false);
+    while (!takeChars().empty()) {
+    }
+    setAutoRefresh(true);
+    screenChanged();
+    while (takeChars().empty()) waitForKey();
+    exitProgram(0);
+    std::abort();  // exitProgram never returns
+}
+
+}  // namespace console

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace console {
+class Console;
+}
+
+namespace shell {
+
+// Runs the whole game on the given console: start-up, the title screen and story pages,
+// the deadline and the endless turn loop. It ends only through the console's end of
+// program (or a close request).
+[[noreturn]] void runGame(console::Console& console);
+
+}  // namespace shell

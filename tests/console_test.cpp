@@ -1,0 +1,8 @@
+#include <gtest/gtest.h>
+
+#include "console/screen.h"
+
+TEST(Screen, StartsBlank) {
+    console::Screen s;
+    EXPECT_EQ(s.rowTrimmed(1), "");
+}
