@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/console.h"
+#include "console/keyboard.h"
+#include "console/screen.h"
+
+struct SDL_Window;
+struct SDL_Surface;
+union SDL_Event;
+
+namespace console {
+
+class Font;
+
+// The game's window: a 640x480 SDL2 window showing the 80x30 screen in 8x16 glyphs.
+// Everything runs on the game's thread: the window handles its events whenever the game
+// waits (for a key, for the pass limiter) or presents a frame. A close request (the close
+// button, Alt+F4, Ctrl+Break) ends the process at once with status 0.
+class SdlConsole : public Console {
+  public:
+    // Opens the window. Without a graphical display it prints one line to stderr and ends
+    // the process with status 1.
+    SdlConsole();
+    ~SdlConsole() override;
+    SdlConsole(const SdlConsole&) = delete;
+    SdlConsole& operator=(const SdlConsole&) = delete;
+
+    void waitForKey() override;
+    void present() override;
+    void setAutoRefresh(bool on) override;
+    double gameClock() override;
+    void setCaption(std::string_view caption) override;
+    void setIcon(const std::vector<std::string>& rows) override;
+
+  protected:
+    double steadyMillis() override;
+    void sleepUntil(double millis) override;
+    void screenChanged() override;
+    [[noreturn]] void exitProgram(int status) override;
+
+  private:
+    // Acts on one window event: key strokes go to the key queues, a close request ends
+    // the process, an exposed window is drawn again.
+    void handle(const SDL_Event& event);
+    // Handles every event already waiting, without blocking.
+    void pumpWaiting();
+    // Under automatic refresh, shows the screen if it changed since it was last shown.
+    void refreshIfAuto();
+    // Draws the cells that differ from what the window shows and sends just those
+    // rectangles to the window.
+    void showChangedCells();
+    // Sends the whole picture to the window again.
+    void showAll();
+    void drawCell(int index, const Cell& cell);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* canvas_ = nullptr;  // what the window shows, in pixels
+    const Font* font_ = nullptr;
+    Grid shown_{};  // what the window shows, in cells
+    std::array<std::uint32_t, 16> palette_{};
+    Keyboard keyboard_;
+    bool autoRefresh_ = true;
+    bool dirty_ = false;  // the screen changed since it was last shown
+    double lastShown_ = 0;
+    std::uint64_t keyEvents_ = 0;  // key events queued so far
+};
+
+}  // namespace console

@@ -1,0 +1,411 @@
+// Drives the real window under a virtual X server: the probe program draws a known screen
+// through the console, and the tests read the window back pixel by pixel, type keys into
+// it and close it the ways a player can.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "console/font.h"
+#include "console/scripted_console.h"
+#include "image.h"
+#include "probe_screen.h"
+#include "process.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using console::kColumns;
+using console::kGlyphHeight;
+using console::kGlyphWidth;
+using console::kRows;
+
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr std::uint32_t kBlack = 0x000000;
+const std::string kOutDir = WINDOW_TEST_OUTPUT_DIR;  // where the screenshots are kept
+
+// A folder of this test process's own for logs and window dumps, removed at the end.
+std::string scratch(const std::string& name) {
+    static const struct Folder {
+        Folder() {
+            char pattern[] = "/tmp/vault-window-test-XXXXXX";
+            if (mkdtemp(pattern)) path = pattern;
+        }
+        ~Folder() {
+            if (!path.empty()) std::filesystem::remove_all(path);
+        }
+        std::string path;
+    } folder;
+    return folder.path + "/" + name;
+}
+
+// The screen that the probe must show: its picture drawn on a scripted console.
+console::Screen probeScreen(int presses, int releases, std::string_view typed) {
+    console::ScriptedConsole expected;
+    probe::drawScreen(expected);
+    probe::showEcho(expected, presses, releases, typed);
+    return expected.screen();
+}
+
+// The 16 rows of pixels of one cell, or nothing if a pixel is neither white nor black.
+std::optional<console::Glyph> cellBits(const wintest::Image& shot, int row, int col) {
+    console::Glyph bits{};
+    for (int y = 0; y < kGlyphHeight; ++y) {
+        for (int x = 0; x < kGlyphWidth; ++x) {
+            const std::uint32_t p = shot.at(col * kGlyphWidth + x, row * kGlyphHeight + y);
+            if (p == kWhite) {
+                bits[y] |= static_cast<std::uint8_t>(0x80 >> x);
+            } else if (p != kBlack) {
+                return std::nullopt;
+            }
+        }
+    }
+    return bits;
+}
+
+// Every cell that does not show its expected glyph in white on black.
+std::vector<std::string> wrongCells(const wintest::Image& shot, const console::Screen& expected) {
+    std::vector<std::string> wrong;
+    if (shot.width != kColumns * kGlyphWidth || shot.height != kRows * kGlyphHeight) {
+        wrong.push_back("the picture is " + std::to_string(shot.width) + "x" +
+                        std::to_string(shot.height));
+        return wrong;
+    }
+    const console::Font& font = console::Font::builtIn();
+    for (int row = 0; row < kRows; ++row) {
+        for (int col = 0; col < kColumns; ++col) {
+            const std::uint8_t ch = expected.at(row + 1, col + 1).ch;
+            const auto bits = cellBits(shot, row, col);
+            if (!bits || *bits != font.glyph(ch)) {
+                std::ostringstream s;
+                s << "row " << row + 1 << " column " << col + 1 << " should show byte " << int(ch);
+                wrong.push_back(s.str());
+            }
+        }
+    }
+    return wrong;
+}
+
+// Reads one row of the window back as text (the first byte whose glyph the cell shows).
+std::string readRow(const wintest::Image& shot, int row) {
+    const console::Font& font = console::Font::builtIn();
+    std::string text;
+    for (int col = 0; col < kColumns; ++col) {
+        const auto bits = cellBits(shot, row - 1, col);
+        char ch = '?';
+        for (int b = 32; bits && b < 32 + 256; ++b) {
+            if (font.glyph(static_cast<std::uint8_t>(b & 0xFF)) == *bits) {
+                ch = static_cast<char>(b & 0xFF);
+                break;
+            }
+        }
+        text += ch;
+    }
+    return text;
+}
+
+std::string describe(const std::vector<std::string>& wrong) {
+    std::string s = std::to_string(wrong.size()) + " wrong cells";
+    for (std::size_t i = 0; i < wrong.size() && i < 8; ++i) s += "\n  " + wrong[i];
+    return s;
+}
+
+// One virtual X server for the tests of a suite.
+class WindowTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        if (xvfb_ > 0) return;
+        // A display number drawn from a wide range, so that test processes running side by
+        // side (and servers of earlier ones still shutting down) do not meet on one number.
+        std::mt19937 random(std::random_device{}() ^ static_cast<unsigned>(getpid()));
+        for (int attempt = 0; attempt < 10 && xvfb_ <= 0; ++attempt) {
+            startXvfb(1000 + static_cast<int>(random() % 30000));
+        }
+        ASSERT_GT(xvfb_, 0) << "Xvfb did not start:\n" << wintest::readFile(scratch("xvfb.log"));
+    }
+
+    // Starts Xvfb on one display; it writes the number to the pipe once it accepts
+    // connections, and closes the pipe without a word if the display is taken.
+    static void startXvfb(int number) {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        const pid_t pid = wintest::spawn(
+            {XVFB_PROGRAM, ":" + std::to_string(number), "-displayfd", std::to_string(fds[1]),
+             "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"},
+            {}, "", scratch("xvfb.log"));
+        ::close(fds[1]);
+        std::string said;
+        pollfd p{fds[0], POLLIN, 0};
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (said.find('\n') == std::string::npos &&
+               std::chrono::steady_clock::now() < deadline) {
+            if (poll(&p, 1, 100) <= 0) continue;
+            char buffer[32];
+            const ssize_t n = read(fds[0], buffer, sizeof buffer);
+            if (n <= 0) break;
+            said.append(buffer, static_cast<std::size_t>(n));
+        }
+        ::close(fds[0]);
+        if (said != std::to_string(number) + "\n") {
+            wintest::stop(pid);
+            return;
+        }
+        xvfb_ = pid;
+        display_ = ":" + std::to_string(number);
+    }
+
+    static void TearDownTestSuite() {
+        wintest::stop(xvfb_);
+        xvfb_ = -1;
+    }
+
+    void TearDown() override { wintest::kill(probe_); }
+
+    wintest::Result tool(std::vector<std::string> argv) {
+        return wintest::run(argv, {"DISPLAY=" + display_}, 5s);
+    }
+
+    // Starts the probe and waits until its window carries its caption.
+    void startProbe(std::vector<std::string> args = {}) {
+        args.insert(args.begin(), CONSOLE_PROBE);
+        probe_ = wintest::spawn(args, {"DISPLAY=" + display_}, "", scratch("probe.err"));
+        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        do {
+            const auto found = tool({XDOTOOL_PROGRAM, "search", "--name", "console probe"});
+            window_ = found.out.substr(0, found.out.find('\n'));
+            if (window_.empty()) std::this_thread::sleep_for(10ms);
+        } while (window_.empty() && std::chrono::steady_clock::now() < deadline);
+        ASSERT_FALSE(window_.empty())
+            << "the probe's window did not appear; exit status " << probeExit(0ms).value_or(-1)
+            << ", error output:\n"
+            << wintest::readFile(scratch("probe.err")) << "X server log:\n"
+            << wintest::readFile(scratch("xvfb.log"));
+    }
+
+    wintest::Image screenshot() {
+        const std::string path = scratch("window.xwd");
+        std::remove(path.c_str());
+        const auto shot = tool({XWD_PROGRAM, "-id", window_, "-silent", "-out", path});
+        if (shot.status != 0) return {};
+        return wintest::readXwd(wintest::readFile(path));
+    }
+
+    // Takes screenshots until the window shows `expected` or the time is up; returns the
+    // cells still wrong in the last one, and saves it as a PNG.
+    std::vector<std::string> awaitScreen(const console::Screen& expected, const std::string& png) {
+        wintest::Image shot;
+        std::vector<std::string> wrong;
+        const auto deadline = std::chrono::steady_clock::now() + 3s;
+        do {
+            shot = screenshot();
+            wrong = wrongCells(shot, expected);
+        } while (!wrong.empty() && std::chrono::steady_clock::now() < deadline);
+        if (shot.width > 0) wintest::writePng(shot, kOutDir + "/" + png);
+        return wrong;
+    }
+
+    void key(const std::string& keys) {
+        ASSERT_EQ(tool({XDOTOOL_PROGRAM, "key", "--delay", "20", keys}).status, 0);
+    }
+
+    void close(const std::string& how) {
+        if (how == "close button") {
+            ASSERT_EQ(tool({X11_TOOL, "close", window_}).status, 0);
+        } else {
+            key(how);
+        }
+    }
+
+    std::optional<int> probeExit(std::chrono::milliseconds timeout) {
+        const auto status = wintest::waitExit(probe_, timeout);
+        if (status) probe_ = -1;
+        return status;
+    }
+
+    static pid_t xvfb_;
+    static std::string display_;
+    pid_t probe_ = -1;
+    std::string window_;
+};
+
+pid_t WindowTest::xvfb_ = -1;
+std::string WindowTest::display_;
+
+TEST_F(WindowTest, ShowsEveryCellOfTheScreenAndTheKeysTyped) {
+    ASSERT_NO_FATAL_FAILURE(startProbe());
+    EXPECT_EQ(tool({XDOTOOL_PROGRAM, "getwindowname", window_}).out,
+              std::string(probe::kCaption) + "\n");
+    EXPECT_NE(tool({XDOTOOL_PROGRAM, "getwindowgeometry", window_}).out.find("Geometry: 640x480"),
+              std::string::npos);
+
+    const auto wrong = awaitScreen(probeScreen(0, 0, ""), "window_probe_screen.png");
+    ASSERT_TRUE(wrong.empty()) << describe(wrong);
+
+    // Capitals and punctuation, Enter, a cursor key, a Ctrl letter, a letter under Caps
+    // Lock and the keypad's Enter.
+    ASSERT_EQ(tool({XDOTOOL_PROGRAM, "type", "--delay", "20", "Hello, World"}).status, 0);
+    key("Return");
+    key("Up");
+    key("ctrl+a");
+    key("Caps_Lock");
+    key("q");
+    key("Caps_Lock");
+    key("KP_Enter");
+    const std::string typed("Hello, World\r\0H\x01Q\r", 18);
+    // 12 characters, two of them with Shift, then Return, Up, Ctrl and a, Caps Lock twice,
+    // q and the keypad's Enter.
+    const int presses = 12 + 2 + 1 + 1 + 2 + 2 + 1 + 1;
+    const auto echoed = awaitScreen(probeScreen(presses, presses, typed), "window_probe_echo.png");
+    EXPECT_TRUE(echoed.empty()) << describe(echoed) << "\nthe window shows:\n"
+                                << readRow(screenshot(), probe::kStatusRow) << "\n"
+                                << readRow(screenshot(), probe::kEchoRow);
+
+    close("close button");
+    EXPECT_EQ(probeExit(3s), 0);
+}
+
+TEST_F(WindowTest, EndPromptShowsItsLineAndEndsOnAKeyThatTypes) {
+    ASSERT_NO_FATAL_FAILURE(startProbe({"--end-prompt"}));
+    console::ScriptedConsole expected;
+    probe::drawScreen(expected);
+    probe::showEcho(expected, 0, 0, "");
+    expected.locate(kRows, 1);
+    expected.print("Press any key to continue", false);
+    const auto wrong = awaitScreen(expected.screen(), "window_end_prompt.png");
+    ASSERT_TRUE(wrong.empty()) << describe(wrong);
+
+    key("shift");
+    EXPECT_FALSE(probeExit(300ms)) << "Shift alone ended the prompt";
+    key("x");
+    EXPECT_EQ(probeExit(3s), 0);
+}
+
+struct CloseCase {
+    const char* mode;  // the probe's mode: what it is waiting in
+    const char* how;   // the close request
+};
+
+void PrintTo(const CloseCase& c, std::ostream* out) {
+    *out << (*c.mode ? c.mode : "key wait") << ", " << c.how;
+}
+
+class CloseRequest : public WindowTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CloseRequest, EndsTheProgramWithStatusZero) {
+    const CloseCase c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(startProbe(std::string(c.mode).empty()
+                                           ? std::vector<std::string>{}
+                                           : std::vector<std::string>{c.mode}));
+    // Let the probe draw its screen and settle into its wait; it must not end on its own.
+    std::this_thread::sleep_for(150ms);
+    ASSERT_FALSE(probeExit(0ms)) << "the probe ended before it was closed";
+    close(c.how);
+    EXPECT_EQ(probeExit(3s), 0);
+}
+
+// The probe waits for a key, sleeps in the pass limiter, or waits in the end prompt.
+INSTANTIATE_TEST_SUITE_P(
+    EveryWait, CloseRequest,
+    ::testing::Values(CloseCase{"", "close button"}, CloseCase{"", "alt+F4"},
+                      CloseCase{"", "ctrl+Pause"}, CloseCase{"--redraw30", "close button"},
+                      CloseCase{"--redraw30", "alt+F4"}, CloseCase{"--redraw30", "ctrl+Pause"},
+                      CloseCase{"--end-prompt", "close button"},
+                      CloseCase{"--end-prompt", "alt+F4"}, CloseCase{"--end-prompt", "ctrl+Pause"}),
+    [](const ::testing::TestParamInfo<CloseCase>& info) {
+        const std::string mode = info.param.mode;
+        const std::string how = info.param.how;
+        return std::string(mode.empty()           ? "KeyWait"
+                           : mode == "--redraw30" ? "PassLimiter"
+                                                  : "EndPrompt") +
+               (how == "close button" ? "CloseButton"
+                : how == "alt+F4"     ? "AltF4"
+                                      : "CtrlBreak");
+    });
+
+TEST_F(WindowTest, IconComesInBothSizesAsTheAverageOfItsGlyphs) {
+    ASSERT_NO_FATAL_FAILURE(startProbe());
+    // SDL sets its own icon first; the console then replaces it with both sizes.
+    std::vector<std::uint32_t> values;
+    const auto deadline = std::chrono::steady_clock::now() + 3s;
+    do {
+        const auto icon = tool({X11_TOOL, "icon", window_});
+        std::istringstream in(icon.out);
+        values.clear();
+        for (std::uint32_t v; in >> v;) values.push_back(v);
+    } while (values.size() != 2 + 32 * 32 + 2 + 16 * 16 &&
+             std::chrono::steady_clock::now() < deadline);
+    ASSERT_EQ(values.size(), 2u + 32 * 32 + 2 + 16 * 16);
+
+    const console::Font& font = console::Font::builtIn();
+    const std::vector<std::string> rows = probe::iconRows();
+    const int side = static_cast<int>(rows.size()) * kGlyphHeight;  // 64 pixels
+    auto lit = [&](int x, int y) {
+        return font.pixel(static_cast<std::uint8_t>(rows[y / kGlyphHeight][x / kGlyphWidth]),
+                          x % kGlyphWidth, y % kGlyphHeight);
+    };
+    std::size_t at = 0;
+    for (const int size : {32, 16}) {
+        ASSERT_EQ(values[at], static_cast<std::uint32_t>(size));
+        ASSERT_EQ(values[at + 1], static_cast<std::uint32_t>(size));
+        at += 2;
+        const int block = side / size;
+        int wrong = 0;
+        int grey = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                int count = 0;
+                for (int dy = 0; dy < block; ++dy) {
+                    for (int dx = 0; dx < block; ++dx) count += lit(x * block + dx, y * block + dy);
+                }
+                const double level = 255.0 * count / (block * block);
+                const std::uint32_t pixel = values[at++];
+                const int g = static_cast<int>(pixel & 0xFF);
+                const bool ok = (pixel >> 24) == 0xFF && ((pixel >> 16) & 0xFF) == (pixel & 0xFF) &&
+                                ((pixel >> 8) & 0xFF) == (pixel & 0xFF) &&
+                                std::abs(g - level) <= 0.5;
+                wrong += !ok;
+                grey += g > 0 && g < 255;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << size << "x" << size << " icon";
+        EXPECT_GT(grey, 0) << "the " << size << "x" << size << " icon was not averaged";
+    }
+}
+
+class NoDisplay : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(NoDisplay, PrintsOneLineAndExitsWithStatusOne) {
+    const std::string display = GetParam();
+    const std::string err = scratch("no_display.err");
+    const pid_t pid = wintest::spawn(
+        {CONSOLE_PROBE},
+        {display.empty() ? "DISPLAY" : "DISPLAY=" + display, "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"},
+        "", err);
+    const auto status = wintest::waitExit(pid, 5s);
+    if (!status) wintest::kill(pid);
+    EXPECT_EQ(status, 1);
+    const std::string message = wintest::readFile(err);
+    EXPECT_TRUE(std::regex_match(
+        message, std::regex("Vault Beneath Quarrow's Dusk needs a graphical display: [^\n]+\n")))
+        << message;
+}
+
+// No display named at all, and one where no X server listens.
+INSTANTIATE_TEST_SUITE_P(UnsetOrDead, NoDisplay, ::testing::Values("", ":4093"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(*info.param ? "NoServer" : "Unset");
+                         });
+
+}  // namespace
