@@ -109,7 +109,9 @@ void ScriptedConsole::sleepUntil(double millis) {
 }
 
 void ScriptedConsole::present() {
+    if (frames_.size() == kKeptFrames) frames_.pop_front();
     frames_.push_back(rows());
+    ++framesPresented_;
     autoRefresh_ = false;
 }
 
