@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -41,7 +42,7 @@ class MovementInPlay : public GameFixture {
         keys.tap(Key::Space);
     }
 
-    const std::vector<Screen>& frames() const {
+    const std::deque<Screen>& frames() const {
         return fresh_ ? fresh_->frames() : console.frames();
     }
 
