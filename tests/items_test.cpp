@@ -9,6 +9,7 @@
 #include "shell/screens.h"
 #include "world/items/item_table.h"
 #include "world/rooms/castle_tower.h"
+#include "world/rooms/cave_temple.h"
 #include "world/rooms/cemetery.h"
 #include "world/rooms/maze_one.h"
 #include "world/rooms/maze_three_five.h"
@@ -360,6 +361,7 @@ TEST(TreasureRooms, HintLinesFollowTheirTreasuresFlags) {
     auto add = [&](const auto& rooms) {
         written.insert(written.end(), rooms.begin(), rooms.end());
     };
+    add(world::rooms::caveTempleRooms);
     add(world::rooms::cemeteryRooms);
     add(world::rooms::castleTowerRooms);
     add(world::rooms::mazeOneRooms);
@@ -373,7 +375,7 @@ TEST(TreasureRooms, HintLinesFollowTheirTreasuresFlags) {
         return nullptr;
     };
     for (const auto& record : itemTable) {
-        if (record.pickupRoom == 0 || record.pickupRoom == 71) continue;  // 71: the cave's
+        if (record.pickupRoom == 0) continue;
         SCOPED_TRACE(record.noun);
         const auto* room = find(record.pickupRoom);
         ASSERT_NE(room, nullptr);
