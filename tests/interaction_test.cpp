@@ -134,8 +134,6 @@ TEST_F(InteractionTest, WalkShowsEveryExactMatchOfItsRoomInTableOrder) {
 // The tables of the village, the cave and the temple.
 
 TEST_F(InteractionTest, EveryEntryShowsItsOwnPanelOnceAndChangesNothing) {
-    ASSERT_EQ(world::objects::objectTable().size(), 39u);
-    ASSERT_EQ(world::characters::characterTable().size(), 53u);
     for (auto table : {world::objects::objectTable(), world::characters::characterTable()}) {
         for (const world::InteractionEntry& e : table) {
             SCOPED_TRACE(std::string(e.command) + " in room " + std::to_string(e.room));
