@@ -20,7 +20,7 @@
 #include "world/characters/characters.h"
 #include "world/exits/exits.h"
 #include "world/objects/interaction.h"
-#include "world/objects/object_table_checks.h"
+#include "world/objects/table_checks.h"
 #include "world/objects/objects.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #include "world/objects/objects.h"
 
 #include "world/objects/object_table.h"
-#include "world/objects/object_table_checks.h"
 #include "world/objects/table_checks.h"
 
 namespace world::objects {
