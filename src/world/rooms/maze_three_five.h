@@ -15,12 +15,14 @@ inline constexpr std::array<std::string_view, 5> kLevelFourLines{
     "   You stand on the brink of the uncertain. The winding passages of the maze",
     " run off ahead of you, each one hinting at secrets and at danger."};
 
-// Rooms 490-718: The Quindrelt, maze levels three to five. Written so far: level three
-// (490-556), the swamp with the Hermit's island and the Obsidian Mirror (506, glimpsed again
-// from 555), the deserted farm, and the caves of webs, cocoons and bones where the last
-// Priest keeps his chapel, down to the pillars over the way to level four; and the rooms of
-// the Shield of Eternity (642) and of the Gauntlet of Dominion (710).
-inline constexpr std::array<RoomRecord, 69> mazeThreeFiveRooms{{
+// Rooms 490-718: The Quindrelt, maze levels three to five. Level three (490-556): the
+// swamp with the Hermit's island and the Obsidian Mirror (506, glimpsed again from 555), the
+// deserted farm, and the caves of webs, cocoons and bones where the last Priest keeps his
+// chapel, down to the pillars over the way to level four. Level four (557-684): identical
+// corridors, the Shield of Eternity in 642. Level five (685-718): the underground forest,
+// the witch's dungeon and enchanted halls with the Gauntlet of Dominion (710), and the
+// throne room of Hazimyra (718).
+inline constexpr std::array<RoomRecord, 229> mazeThreeFiveRooms{{
     {490,
      {"   You stand at the brink of a dark drop. Far below, a gloomy swamp stretches",
       " away under drifting mist, its black pools gleaming like dead eyes."}},
@@ -226,13 +228,246 @@ inline constexpr std::array<RoomRecord, 69> mazeThreeFiveRooms{{
     {556,
      {"   You stand between two pillars of carved stone and look out over the chaos of",
       " the maze, its passages tangled far below you in the dark."}},
+    {557, kLevelFourLines},
+    {558, kLevelFourLines},
+    {559, kLevelFourLines},
+    {560, kLevelFourLines},
+    {561, kLevelFourLines},
+    {562, kLevelFourLines},
+    {563, kLevelFourLines},
+    {564, kLevelFourLines},
+    {565, kLevelFourLines},
+    {566, kLevelFourLines},
+    {567, kLevelFourLines},
+    {568, kLevelFourLines},
+    {569, kLevelFourLines},
+    {570, kLevelFourLines},
+    {571, kLevelFourLines},
+    {572, kLevelFourLines},
+    {573, kLevelFourLines},
+    {574, kLevelFourLines},
+    {575, kLevelFourLines},
+    {576, kLevelFourLines},
+    {577, kLevelFourLines},
+    {578, kLevelFourLines},
+    {579, kLevelFourLines},
+    {580, kLevelFourLines},
+    {581, kLevelFourLines},
+    {582, kLevelFourLines},
+    {583, kLevelFourLines},
+    {584, kLevelFourLines},
+    {585, kLevelFourLines},
+    {586, kLevelFourLines},
+    {587, kLevelFourLines},
+    {588, kLevelFourLines},
+    {589, kLevelFourLines},
+    {590, kLevelFourLines},
+    {591, kLevelFourLines},
+    {592, kLevelFourLines},
+    {593, kLevelFourLines},
+    {594, kLevelFourLines},
+    {595, kLevelFourLines},
+    {596, kLevelFourLines},
+    {597, kLevelFourLines},
+    {598, kLevelFourLines},
+    {599, kLevelFourLines},
+    {600, kLevelFourLines},
+    {601, kLevelFourLines},
+    {602, kLevelFourLines},
+    {603, kLevelFourLines},
+    {604, kLevelFourLines},
+    {605, kLevelFourLines},
+    {606, kLevelFourLines},
+    {607, kLevelFourLines},
+    {608, kLevelFourLines},
+    {609, kLevelFourLines},
+    {610, kLevelFourLines},
+    {611, kLevelFourLines},
+    {612, kLevelFourLines},
+    {613, kLevelFourLines},
+    {614, kLevelFourLines},
+    {615, kLevelFourLines},
+    {616, kLevelFourLines},
+    {617, kLevelFourLines},
+    {618, kLevelFourLines},
+    {619, kLevelFourLines},
+    {620, kLevelFourLines},
+    {621, kLevelFourLines},
+    {622, kLevelFourLines},
+    {623, kLevelFourLines},
+    {624, kLevelFourLines},
+    {625, kLevelFourLines},
+    {626, kLevelFourLines},
+    {627, kLevelFourLines},
+    {628, kLevelFourLines},
+    {629, kLevelFourLines},
+    {630, kLevelFourLines},
+    {631, kLevelFourLines},
+    {632, kLevelFourLines},
+    {633, kLevelFourLines},
+    {634, kLevelFourLines},
+    {635, kLevelFourLines},
+    {636, kLevelFourLines},
+    {637, kLevelFourLines},
+    {638, kLevelFourLines},
+    {639, kLevelFourLines},
+    {640, kLevelFourLines},
+    {641, kLevelFourLines},
     {642, kLevelFourLines, "-The Shield of Eternity hangs displayed upon the wall before you.",
      &shell::GameState::gotShield},
+    {643, kLevelFourLines},
+    {644, kLevelFourLines},
+    {645, kLevelFourLines},
+    {646, kLevelFourLines},
+    {647, kLevelFourLines},
+    {648, kLevelFourLines},
+    {649, kLevelFourLines},
+    {650, kLevelFourLines},
+    {651, kLevelFourLines},
+    {652, kLevelFourLines},
+    {653, kLevelFourLines},
+    {654, kLevelFourLines},
+    {655, kLevelFourLines},
+    {656, kLevelFourLines},
+    {657, kLevelFourLines},
+    {658, kLevelFourLines},
+    {659, kLevelFourLines},
+    {660, kLevelFourLines},
+    {661, kLevelFourLines},
+    {662, kLevelFourLines},
+    {663, kLevelFourLines},
+    {664, kLevelFourLines},
+    {665, kLevelFourLines},
+    {666, kLevelFourLines},
+    {667, kLevelFourLines},
+    {668, kLevelFourLines},
+    {669, kLevelFourLines},
+    {670, kLevelFourLines},
+    {671, kLevelFourLines},
+    {672, kLevelFourLines},
+    {673, kLevelFourLines},
+    {674, kLevelFourLines},
+    {675, kLevelFourLines},
+    {676, kLevelFourLines},
+    {677, kLevelFourLines},
+    {678, kLevelFourLines},
+    {679, kLevelFourLines},
+    {680, kLevelFourLines},
+    {681, kLevelFourLines},
+    {682, kLevelFourLines},
+    {683, kLevelFourLines},
+    {684, kLevelFourLines},
+    {685,
+     {"   Tall trees rise all around you, their boughs swaying and groaning as though",
+      " pushed by a strong wind, yet not a breath of air touches your face."}},
+    {686,
+     {"   The winding path draws you further into the forest. Every step is veiled in",
+      " mystery, and the trees close ranks behind you as you go."}},
+    {687,
+     {"   Soft whispering comes from the hidden shadows all around, too faint to make",
+      " out any words. Whenever you turn toward it, it falls silent."}},
+    {688,
+     {"   The ground shakes beneath you, and fine dust trickles down from the maze's",
+      " ceilings high above the trees, settling on your shoulders."}},
+    {689,
+     {"   Far off, a dim shape wanders through the wilds between the trunks. It may be",
+      " a person, or it may not; it never once turns your way."}},
+    {690,
+     {"   You follow the bends of the path, and with every turn the feeling grows that",
+      " something is watching you from among the trees."}},
+    {691,
+     {"   A steep trail drops away toward a valley below. It runs on into uncharted",
+      " land, where the forest swallows everything in gloom."}},
+    {692,
+     {"   Each careful step leads you deeper into a strange and puzzling world, where",
+      " nothing grows quite as it should and the light has no source."}},
+    {693,
+     {"   A little stream babbles alongside the path, clear and cold. Its song calls",
+      " to mind the world above, and the open sky you left behind."}},
+    {694,
+     {"   Fallen rocks and rubble choke the way forward. Every stone shifts underfoot,",
+      " and one careless step could send you sprawling."}},
+    {695,
+     {"   The ground drops away at a cliff edge, high above the treetops of the",
+      " forest. A cold wind rises from the depths and tugs at you."}},
+    {696,
+     {"   A world forgotten by time lies all around you, untouched and silent. For a",
+      " moment you wonder what secrets it hides beneath its roots."}},
+    {697,
+     {"   Far off, smoke climbs into the still air. The smell of wood fires drifts",
+      " toward you through the trees, homely and strangely out of place."}},
+    {698,
+     {"   The darkness thickens around you. Your lantern throws jumpy shadows that",
+      " leap across the trunks and seem to move of their own accord."}},
+    {699,
+     {"   A silent, unholy place. The very air seems to resist you, thick and sullen,",
+      " pushing back against every step you take."}},
+    {700,
+     {"   A wall of trees bars the way, their trunks grown together as tight as a",
+      " fortress. Beyond them a strange glow flickers in the distance."}},
+    {701,
+     {"   The ground shakes beneath your feet before the entrance of the witch's",
+      " dungeon. It is cut deep into the earth, a jagged mouth of rock ringed with",
+      " broken stones, and a cold breath rises from it as if it were alive."}},
+    {702,
+     {"   A huge hall opens before you, with lofty arches and fine carvings on every",
+      " wall. They speak of mighty sorcery, old beyond all memory."}},
+    {703,
+     {"   Music drifts from a chamber close by, soft and strange, and with it comes an",
+      " otherworldly scent of lilies and smoke that clouds your thoughts."}},
+    {704,
+     {"   The witch's Apprentice steps out of the shadows, dressed all in black. She",
+      " greets you with a friendly smile that you cannot quite puzzle out."}},
+    {705,
+     {"   The walls shake and crack around you, then fall away into nothing. Above you",
+      " a starry night sky opens, vast and cold and impossibly deep."}},
+    {706,
+     {"   With each step you take, another star kindles overhead, flaring into being",
+      " in the blackness as though the sky were answering you. Behind you a trail of",
+      " new lights marks the way you came, glittering and silent."}},
+    {707,
+     {"   The hallway twists ahead of you, swelling and shrinking as if it were",
+      " breathing. The walls feel warm to the touch, like living flesh."}},
+    {708,
+     {"   A huge window looks out on a wild and cursed land under a blood-red sky,",
+      " where restless stars glimmer over a wilderness without end."}},
+    {709,
+     {"   You enter a ballroom of impossible splendour. Chandeliers hang in the air",
+      " with nothing to hold them, and the floor mirrors a ceiling that is not there.",
+      " Out of thin air a ghostly Specter takes shape, bowing to partners no one sees."}},
     {710,
      {"   Utter darkness presses in from every side, so thick it seems to swallow",
       " sound. Only the weak light of your lantern pierces it, and barely at that."},
      "-In the darkness the Gauntlet of Dominion glows with a dim red fire.",
      &shell::GameState::gotGauntlet},
+    {711,
+     {"   Light suddenly floods in from all sides, and you find yourself standing in a",
+      " wide field where the grass glows softly around your feet."}},
+    {712,
+     {"   A cold breeze sweeps over you and chills you to the bone. Far away a wolf",
+      " howls, long and lonely, and the sound does not fade."}},
+    {713,
+     {"   You stand at a cliff edge. Below you there is no ground at all, only a sky",
+      " that flows past like a river of shifting colours."}},
+    {714,
+     {"   A jagged staircase rises from the ground and climbs into a boundless",
+      " emptiness. Its top, if it has one, is lost in the void."}},
+    {715,
+     {"   Around you the seasons change violently. Burning summer scorches your skin,",
+      " the leaves flame red and fall, and then winter rushes in, freezing your breath",
+      " and crusting your cloak with ice, all within a few heartbeats."}},
+    {716,
+     {"   A long, silent hallway stretches ahead, lined with dark doors. Somewhere",
+      " along it a woman laughs softly, though no one is in sight."}},
+    {717,
+     {"   At last the great doors of a lost kingdom's throne room stand before you,",
+      " carved with crowns and tall as towers, their gilding long tarnished."}},
+    {718,
+     {"   You stand in the dim hall of the throne, lit only by torches that gutter in",
+      " the drifting mist. At the far end the witch Hazimyra sits grinning upon a",
+      " throne built from the bones of people, its high back crowned with skulls. She",
+      " is veiled in black, and in the torchlight her face seems to shift and ripple,",
+      " while her shadow behind her is far too large for any woman."}},
 }};
 
 // Compile-time checks of the texts above.
@@ -392,6 +627,16 @@ constexpr int firstFailing(auto check) {
     return 0;
 }
 
+// The same over the distinct texts: every room outside level four, and room 557 for the one
+// text that all of level four prints (the line count check holds the others to it).
+constexpr int firstFailingText(auto check) {
+    for (const RoomRecord& room : mazeThreeFiveRooms) {
+        if (onLevelFour(room.number) && room.number != 557) continue;
+        if (!check(room)) return room.number;
+    }
+    return 0;
+}
+
 // The first room whose text repeats that of an earlier room, or 0. The rooms of level four
 // share one text on purpose; no other room may repeat it or another room's text.
 constexpr int firstRepeatedText() {
@@ -448,10 +693,8 @@ constexpr std::size_t hintLength(int number) {
 
 // Each check names the first room that fails it, or 0, so that a failed assertion shows
 // the room.
-inline constexpr int kRoomOutOfOrder = firstFailing([](std::size_t i, const RoomRecord& room) {
-    return room.number >= 490 && room.number <= 718 &&
-           (i == 0 || room.number > mazeThreeFiveRooms[i - 1].number);
-});
+inline constexpr int kRoomOutOfOrder = firstFailing(
+    [](std::size_t i, const RoomRecord& room) { return room.number == 490 + static_cast<int>(i); });
 inline constexpr int kBadLines =
     firstFailing([](std::size_t, const RoomRecord& room) { return text::descriptionOk(room); });
 inline constexpr int kWrongLineCount = firstFailing([](std::size_t, const RoomRecord& room) {
@@ -459,15 +702,16 @@ inline constexpr int kWrongLineCount = firstFailing([](std::size_t, const RoomRe
            (!onLevelFour(room.number) || printsLevelFourLines(room));
 });
 inline constexpr int kStrayCapital =
-    firstFailing([](std::size_t, const RoomRecord& room) { return capitalsOk(JoinedText{room}); });
-inline constexpr int kDoubleBlank = firstFailing(
-    [](std::size_t, const RoomRecord& room) { return singleBlanks(JoinedText{room}); });
+    firstFailingText([](const RoomRecord& room) { return capitalsOk(JoinedText{room}); });
+inline constexpr int kDoubleBlank =
+    firstFailingText([](const RoomRecord& room) { return singleBlanks(JoinedText{room}); });
 inline constexpr int kBadHint =
     firstFailing([](std::size_t, const RoomRecord& room) { return hintOk(room); });
 inline constexpr int kRepeatedText = firstRepeatedText();
 inline constexpr int kMissingMention = firstMissingMention();
 
-static_assert(kRoomOutOfOrder == 0, "rooms 490-718, one record each, in order");
+static_assert(mazeThreeFiveRooms.size() == 229 && kRoomOutOfOrder == 0,
+              "one record per room, rooms 490-718 in order");
 static_assert(kBadLines == 0,
               "description lines: indented, printable, within 79 columns, broken greedily");
 static_assert(kWrongLineCount == 0,
