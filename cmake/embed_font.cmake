@@ -1,4 +1,6 @@
 # Unpacks a gzip-compressed PSF font and writes its bytes into a C++ source file.
+get_filename_component(outdir ${OUT} DIRECTORY)
+file(MAKE_DIRECTORY ${outdir})
 execute_process(
   COMMAND gzip -dc ${FONT}
   OUTPUT_FILE ${OUT}.psf

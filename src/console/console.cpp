@@ -33,11 +33,11 @@ void Console::limitPasses(int rate) {
         gridPoint_ = now;
         return;
     }
-    while (now - gridPoint_ < period) {
-        sleepUntil(gridPoint_ + period);
+    const double due = gridPoint_ + period;
+    while (now < due) {
+        sleepUntil(due);
         now = steadyMillis();
     }
-    const double due = gridPoint_ + period;
     gridPoint_ = now - due <= 32.0 ? due : now;
 }
 

@@ -1,5 +1,7 @@
 #include "console/scripted_console.h"
 
+#include <cmath>
+
 namespace console {
 
 namespace {
@@ -97,7 +99,7 @@ void ScriptedConsole::waitForKey() {
 
 void ScriptedConsole::sleepUntil(double millis) {
     ++sleeps_;
-    const auto target = static_cast<std::int64_t>(millis * 1000.0 + 0.999);
+    const auto target = static_cast<std::int64_t>(std::ceil(millis * 1000.0));
     if (target > micros_) micros_ = target;
     if (feed()) {
         idleRun_ = 0;
@@ -107,7 +109,9 @@ void ScriptedConsole::sleepUntil(double millis) {
 }
 
 void ScriptedConsole::present() {
+    if (frames_.size() == kKeptFrames) frames_.pop_front();
     frames_.push_back(rows());
+    ++framesPresented_;
     autoRefresh_ = false;
 }
 

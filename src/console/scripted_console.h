@@ -56,7 +56,11 @@ public:
     // --- What the test can observe.
     std::string row(int r) const { return screen_.rowTrimmed(r); }
     std::vector<std::string> rows() const;  // all 30 rows, blanks at the ends kept off
-    const std::vector<std::vector<std::string>>& frames() const { return frames_; }
+    // The most recent presented frames (up to kKeptFrames), oldest first, and how many
+    // frames were presented in all.
+    static constexpr std::size_t kKeptFrames = 256;
+    const std::deque<std::vector<std::string>>& frames() const { return frames_; }
+    std::size_t framesPresented() const { return framesPresented_; }
     bool autoRefresh() const { return autoRefresh_; }
     const std::string& caption() const { return caption_; }
     const std::vector<std::string>& icon() const { return icon_; }
@@ -98,7 +102,8 @@ private:
     bool autoRefresh_ = true;
     std::string caption_;
     std::vector<std::string> icon_;
-    std::vector<std::vector<std::string>> frames_;
+    std::deque<std::vector<std::string>> frames_;
+    std::size_t framesPresented_ = 0;
     int idleRun_ = 0;
     int idleLimit_ = 100000;
     int sleeps_ = 0;

@@ -10,3 +10,12 @@ namespace shell {
 void useConsole(console::Console& console);
 
 }  // namespace shell
+
+namespace shell {
+
+// Start-up: caption, icon, cleared screen, and the start values of the game state.
+void startup();
+// The deadline: six hours of the game clock from now.
+void setDeadline();
+
+}  // namespace shell

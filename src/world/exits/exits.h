@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "world/exits/exit_tables.h"
+
 namespace world::exits {
 
 // The exit hint of a room (1-718): the directions that the compass shows for it.
@@ -14,5 +16,54 @@ bool goNorth();
 bool goEast();
 bool goSouth();
 bool goWest();
+
+// Where a move in the given direction leads from a room: the to-room of the first rule of
+// that direction whose from-room is the room, or 0 when the room cannot be left that way.
+constexpr int destination(Direction direction, int room) {
+    for (const ExitRule& rule : exitTable[static_cast<int>(direction)]) {
+        if (rule.from == room) return rule.to;
+    }
+    return 0;
+}
+
+// A hint is one to four of the words NORTH, EAST, SOUTH and WEST, each at most once: one
+// word alone, two joined by " OR ", three as "A, B, OR C" (one room writes "A, B OR C"),
+// four as "A, B, C, OR D".
+constexpr bool hintWellFormed(std::string_view hint) {
+    constexpr std::array<std::string_view, 4> words = {"NORTH", "EAST", "SOUTH", "WEST"};
+    constexpr std::array<std::string_view, 3> separators = {", OR ", ", ", " OR "};
+    std::array<bool, 4> seen{};
+    std::array<std::string_view, 4> joins{};
+    int count = 0;
+    while (true) {
+        int found = -1;
+        for (int w = 0; w < 4; ++w) {
+            if (hint.starts_with(words[w])) found = w;
+        }
+        if (found < 0 || seen[found]) return false;
+        seen[found] = true;
+        hint.remove_prefix(words[found].size());
+        ++count;
+        if (hint.empty()) break;
+        if (count == 4) return false;
+        std::string_view join;
+        for (std::string_view s : separators) {
+            if (join.empty() && hint.starts_with(s)) join = s;
+        }
+        if (join.empty()) return false;
+        joins[count - 1] = join;
+        hint.remove_prefix(join.size());
+    }
+    switch (count) {
+        case 1:
+            return true;
+        case 2:
+            return joins[0] == " OR ";
+        case 3:
+            return joins[0] == ", " && (joins[1] == ", OR " || joins[1] == " OR ");
+        default:
+            return joins[0] == ", " && joins[1] == ", " && joins[2] == ", OR ";
+    }
+}
 
 }  // namespace world::exits

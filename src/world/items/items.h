@@ -11,5 +11,7 @@ void takeTreasure();
 // The winning command in the portal room with the five quest treasures: the win screen,
 // which ends the program.
 void useTreasures();
+// The closing screen of a won game; ends the program through the end-of-program prompt.
+[[noreturn]] void winScreen();
 
 }  // namespace world::items

@@ -2,7 +2,12 @@
 
 #include <span>
 
+#include "world/rooms/castle_tower.h"
 #include "world/rooms/cave_temple.h"
+#include "world/rooms/cemetery.h"
+#include "world/rooms/maze_one.h"
+#include "world/rooms/maze_three_five.h"
+#include "world/rooms/maze_two.h"
 #include "world/rooms/village.h"
 
 namespace world::rooms {
@@ -10,7 +15,10 @@ namespace world::rooms {
 namespace {
 
 // The written parts of the room table, each a run of consecutive rooms.
-constexpr std::span<const RoomRecord> kParts[] = {villageRooms, caveTempleRooms};
+constexpr std::span<const RoomRecord> kParts[] = {
+    villageRooms, caveTempleRooms, cemeteryRooms,      castleTowerRooms,
+    mazeOneRooms, mazeTwoRooms,    mazeThreeFiveRooms,
+};
 
 }  // namespace
 

@@ -1,0 +1,93 @@
+#include "shell/game.h"
+
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "shell/game_internal.h"
+#include "shell/game_state.h"
+#include "shell/maze_art.h"
+#include "shell/title_story.h"
+#include "shell/turn_loop.h"
+#include "world/exits/exits.h"
+
+namespace shell {
+
+namespace {
+
+constexpr std::string_view kTitle = "Vault Beneath Quarrow's Dusk";
+constexpr std::string_view kVersion = "v1.6";
+
+// The window icon: a square of maze (32 cells by 16, 256 pixels a side) with the title
+// across its middle row.
+const std::vector<std::string_view> kIconPicture = {
+    "################################",
+    "#     #           #     #      #",
+    "#  #  #  #######  #  #  #  #  ##",
+    "#  #     #     #     #     #   #",
+    "#  #######  #  #######  ###### #",
+    "#        #  #        #  #      #",
+    "######## #  ######## #  #  #####",
+    "# Vault Beneath Quarrow's Dusk #",
+    "#####  #  ########  #  #  ######",
+    "#      #        #   #  #      #",
+    "#  ######  ###  #  ######  #  ##",
+    "#  #       #    #       #  #   #",
+    "#  #  ######  #######   #  ##  #",
+    "#     #                 #      #",
+    "#  #  #  #######  ####  #####  #",
+    "################################",
+};
+
+void setIcon() {
+    std::vector<std::string> rows;
+    for (std::string_view row : kIconPicture) rows.push_back(mazeGlyphs(row));
+    con().setIcon(rows);
+}
+
+}  // namespace
+
+void startup() {
+    console::Console& out = con();
+    out.setCaption(std::string(kTitle) + " - " + std::string(kVersion));
+    gameState.r = 1;
+    // The console is always the 80x30 text screen of 8x16 cells; the game draws in white
+    // on black only.
+    out.setColors(15, 0);
+    out.clear();
+    setIcon();
+    gameState.gotLantern = 1;
+    gameState.gotSword = 1;
+    gameState.gotShard = 0;
+    gameState.gotRelic = 0;
+    gameState.gotCrown = 0;
+    gameState.gotDulk = 0;
+    gameState.gotTear = 0;
+    gameState.gotHeart = 0;
+    gameState.gotChalice = 0;
+    gameState.gotMirror = 0;
+    gameState.gotShield = 0;
+    gameState.gotGauntlet = 0;
+    gameState.minutes = 360;
+    gameState.seconds = 0;
+    gameState.gameTime = gameState.minutes * 60 + gameState.seconds;
+    for (int room = 1; room <= kRoomCount; ++room) {
+        gameState.directions[room] = world::exits::exitHint(room);
+    }
+}
+
+void setDeadline() {
+    gameState.doom = con().gameClock() + static_cast<double>(gameState.gameTime);
+}
+
+void runGame(console::Console& console) {
+    useConsole(console);
+    gameState = {};
+    startup();
+    titleScreen();
+    storyPages();
+    setDeadline();
+    turnLoop();
+}
+
+}  // namespace shell

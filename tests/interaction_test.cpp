@@ -1,0 +1,373 @@
+#include "world/objects/interaction.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game_fixture.h"
+#include "world/characters/characters.h"
+#include "world/objects/objects.h"
+
+namespace {
+
+using Screen = std::vector<std::string>;
+
+// A scripted console that keeps a copy of the screen each time the game waits for a key,
+// so that a test sees every panel of a command, not only the last one.
+class RecordingConsole : public console::ScriptedConsole {
+  public:
+    void waitForKey() override {
+        waits.push_back(rows());
+        ScriptedConsole::waitForKey();
+    }
+    std::vector<Screen> waits;
+};
+
+// What one command showed.
+struct Shown {
+    std::vector<Screen> waits;  // the screen at each key wait, in order
+    Screen last;                // the screen when the command was done
+};
+
+const Screen kBlankScreen(30, "");
+
+// The panel as the player must see it: the banner of the title on row 1, 79 wide, the
+// lines from row 2, nothing else.
+Screen panelScreen(const world::InteractionEntry& entry) {
+    Screen s(30, "");
+    s[0] = "__" + std::string(entry.title);
+    s[0].append(79 - s[0].size(), '_');
+    std::size_t row = 1;
+    for (std::string_view line : entry.lines) s[row++] = std::string(line);
+    return s;
+}
+
+// Runs the two table walks of the command chain, objects first, for one command in one
+// room, on a console of its own with `keys` key presses ready for the panels' key waits.
+// Each press types one character, so every panel takes exactly one key wait.
+Shown answer(int room, std::string_view cmd, int keys = 3) {
+    RecordingConsole con;
+    shell::useConsole(con);
+    for (int i = 0; i < keys; ++i) con.press(static_cast<console::Key>(i));
+    shell::gameState.r = static_cast<float>(room);
+    shell::gameState.cmd = cmd;
+    world::answerTable(world::objects::objectTable());
+    world::answerTable(world::characters::characterTable());
+    return {con.waits, con.rows()};
+}
+
+// The entries of both tables with this key, objects first.
+std::vector<const world::InteractionEntry*> entriesFor(int room, std::string_view cmd) {
+    std::vector<const world::InteractionEntry*> found;
+    for (auto table : {world::objects::objectTable(), world::characters::characterTable()}) {
+        for (const world::InteractionEntry& e : table) {
+            if (e.room == room && e.command == cmd) found.push_back(&e);
+        }
+    }
+    return found;
+}
+
+std::string lowerCase(std::string_view s) {
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+class InteractionTest : public GameFixture {};
+
+// ---------------------------------------------------------------------------------------
+// The table walk itself, on a small table made for it.
+
+constexpr std::array<world::InteractionEntry, 4> kWalkTable{{
+    {5, "LOOK", "First", {{" The first answer."}}},
+    {6, "LOOK", "Next Door", {{" The answer of another room."}}},
+    {5, "LOOK AROUND", "Longer", {{" The answer to a longer command."}}},
+    {5, "LOOK", "Second", {{" The second answer.", " It has two lines."}}},
+}};
+constexpr std::array<world::InteractionEntry, 1> kLaterTable{{
+    {5, "LOOK", "Later Table", {{" The answer of the table walked next."}}},
+}};
+
+TEST_F(InteractionTest, WalkShowsEveryExactMatchOfItsRoomInTableOrder) {
+    struct Case {
+        int room;
+        std::string_view cmd;
+        std::vector<std::size_t> shown;  // positions in kWalkTable, then 4 for kLaterTable
+    };
+    const Case cases[] = {
+        {5, "LOOK", {0, 3, 4}},
+        {6, "LOOK", {1}},
+        {7, "LOOK", {}},
+        {5, "LOOK AROUND", {2}},
+        {6, "LOOK AROUND", {}},
+        {5, "LOOK  AROUND", {}},
+        {5, "LOOK AROUN", {}},
+        {5, "LOO", {}},
+        {5, "LOOK AROUND NOW", {}},
+        {5, "AROUND", {}},
+        {5, "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.cmd) + " in room " + std::to_string(c.room));
+        RecordingConsole con;
+        shell::useConsole(con);
+        for (int i = 0; i < 5; ++i) con.press(static_cast<console::Key>(i));
+        shell::gameState.r = static_cast<float>(c.room);
+        shell::gameState.cmd = c.cmd;
+        world::answerTable(kWalkTable);
+        world::answerTable(kLaterTable);
+        std::vector<Screen> expected;
+        for (std::size_t i : c.shown)
+            expected.push_back(panelScreen(i < 4 ? kWalkTable[i] : kLaterTable[0]));
+        EXPECT_EQ(con.waits, expected);
+        EXPECT_EQ(shell::gameState.cmd, c.cmd);
+        EXPECT_EQ(shell::gameState.r, c.room);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// The tables of the village, the cave and the temple.
+
+TEST_F(InteractionTest, EveryEntryShowsItsOwnPanelOnceAndChangesNothing) {
+    for (auto table : {world::objects::objectTable(), world::characters::characterTable()}) {
+        for (const world::InteractionEntry& e : table) {
+            SCOPED_TRACE(std::string(e.command) + " in room " + std::to_string(e.room));
+            shell::gameState = {};
+            shell::gameState.gotLantern = 1;
+            shell::gameState.gotSword = 1;
+            const Shown shown = answer(e.room, e.command);
+            ASSERT_EQ(shown.waits.size(), 1u);
+            EXPECT_EQ(shown.waits[0], panelScreen(e));
+            // The panel stays until the next turn clears it.
+            EXPECT_EQ(shown.last, panelScreen(e));
+            EXPECT_EQ(shown.last[0].size(), 79u);
+            EXPECT_EQ(shell::gameState.r, e.room);
+            EXPECT_EQ(shell::gameState.cmd, e.command);
+            const auto& g = shell::gameState;
+            EXPECT_EQ(g.gotLantern + g.gotSword, 2);
+            EXPECT_EQ(g.gotShard + g.gotRelic + g.gotCrown + g.gotDulk + g.gotTear + g.gotHeart +
+                          g.gotChalice + g.gotMirror + g.gotShield + g.gotGauntlet,
+                      0);
+        }
+    }
+}
+
+TEST_F(InteractionTest, KeyWaitDropsTheTypedCommandAndIgnoresShift) {
+    // The letters of the command and its Enter still wait in the character queue.
+    for (char c : std::string_view("examine cart")) {
+        console.tapNow(c == ' ' ? console::Key::Space : console::letterKey(c));
+    }
+    console.tapNow(console::Key::Enter);
+    ASSERT_GT(console.pendingChars(), 0u);
+    console.press(console::Key::LeftShift);
+    console.release(console::Key::LeftShift);
+    console.press(console::Key::X);
+
+    shell::gameState.r = 18;
+    shell::gameState.cmd = "EXAMINE CART";
+    world::answerTable(world::objects::objectTable());
+    world::answerTable(world::characters::characterTable());
+
+    // Only the X ended the wait: the whole script was used and nothing is left over.
+    EXPECT_TRUE(console.scriptDone());
+    EXPECT_EQ(console.pendingChars(), 0u);
+    EXPECT_EQ(console.row(1), "__Cart" + std::string(73, '_'));
+    EXPECT_EQ(console.row(2), std::string(world::objects::objectTable()[1].lines.lines[0]));
+}
+
+enum class From { Nothing, Objects, Characters };
+
+TEST_F(InteractionTest, CommandsAnswerOnlyInTheirRoomsAndOnlyExactly) {
+    struct Case {
+        int room;
+        std::string_view cmd;
+        From from;
+        std::size_t entry;  // position in its table, counted from 1
+    };
+    const Case cases[] = {
+        // The cart, and what is not its command.
+        {18, "EXAMINE CART", From::Objects, 2},
+        {17, "EXAMINE CART", From::Nothing, 0},
+        {19, "EXAMINE CART", From::Nothing, 0},
+        {18, "EXAMINE  CART", From::Nothing, 0},
+        {18, "EXAMINE OLD CART", From::Nothing, 0},
+        {18, "EXAMINE", From::Nothing, 0},
+        {18, "CART", From::Nothing, 0},
+        // Two commands, one title.
+        {27, "EXAMINE STONE BOWLS", From::Objects, 4},
+        {27, "TAKE OFFERINGS", From::Objects, 5},
+        {26, "TAKE OFFERINGS", From::Nothing, 0},
+        {40, "EXAMINE BRIDGE", From::Objects, 8},
+        {62, "EXAMINE BRIDGE", From::Nothing, 0},
+        // Statues: each answers in its own room only.
+        {13, "EXAMINE STONE STATUE", From::Objects, 1},
+        {13, "EXAMINE STATUE", From::Nothing, 0},
+        {60, "EXAMINE GOLDEN STATUE", From::Objects, 10},
+        {60, "EXAMINE STATUE", From::Nothing, 0},
+        {92, "EXAMINE STATUE", From::Objects, 16},
+        {92, "EXAMINE STONE STATUE", From::Nothing, 0},
+        {107, "EXAMINE STATUE", From::Characters, 49},
+        {107, "EXAMINE GOLDEN STATUE", From::Nothing, 0},
+        {107, "TALK TO STATUE", From::Characters, 50},
+        {92, "TALK TO STATUE", From::Nothing, 0},
+        // Beds, crates and scrolls.
+        {93, "SLEEP IN BED", From::Objects, 19},
+        {93, "SLEEP", From::Nothing, 0},
+        {109, "OPEN CRATE", From::Objects, 34},
+        {109, "OPEN CRATES", From::Nothing, 0},
+        {111, "TOUCH SCROLLS", From::Objects, 38},
+        {101, "TOUCH SCROLLS", From::Nothing, 0},
+        // Topics of the object table.
+        {66, "CONVERSATION", From::Objects, 11},
+        {67, "CONVERSATION", From::Nothing, 0},
+        {90, "TEMPLE OF SOLACE", From::Objects, 15},
+        {91, "TEMPLE OF SOLACE", From::Nothing, 0},
+        // The King's guards, typed without the apostrophe.
+        {7, "EXAMINE KINGS GUARD", From::Characters, 1},
+        {7, "TALK TO KINGS GUARD", From::Characters, 2},
+        {43, "EXAMINE KINGS GUARD", From::Characters, 21},
+        {43, "TALK TO KINGS GUARD", From::Characters, 22},
+        {7, "EXAMINE GUARD", From::Nothing, 0},
+        {7, "EXAMINE KING GUARD", From::Nothing, 0},
+        {44, "EXAMINE KINGS GUARD", From::Nothing, 0},
+        // Guards, women, priestesses and priests of several rooms.
+        {34, "EXAMINE GUARD", From::Characters, 15},
+        {44, "EXAMINE GUARD", From::Characters, 23},
+        {34, "TALK TO GUARD", From::Characters, 16},
+        {44, "TALK TO GUARD", From::Characters, 24},
+        {30, "EXAMINE WOMAN", From::Characters, 11},
+        {22, "EXAMINE WOMAN", From::Nothing, 0},
+        {22, "EXAMINE ELDERLY WOMAN", From::Characters, 9},
+        {91, "EXAMINE PRIESTESS", From::Characters, 38},
+        {102, "EXAMINE PRIESTESS", From::Characters, 45},
+        {98, "EXAMINE PRIEST", From::Characters, 41},
+        {104, "EXAMINE PRIEST", From::Nothing, 0},
+        {112, "EXAMINE PRIEST", From::Nothing, 0},
+        {104, "EXAMINE OLD PRIEST", From::Characters, 47},
+        {98, "EXAMINE OLD PRIEST", From::Nothing, 0},
+        {112, "EXAMINE OLD PRIEST", From::Nothing, 0},
+        {112, "EXAMINE HEAD PRIEST", From::Characters, 52},
+        {98, "EXAMINE HEAD PRIEST", From::Nothing, 0},
+        {104, "EXAMINE HEAD PRIEST", From::Nothing, 0},
+        // Topics: one word, several rooms, several panels.
+        {18, "HAZIMYRA", From::Characters, 6},
+        {44, "HAZIMYRA", From::Characters, 26},
+        {53, "HAZIMYRA", From::Characters, 30},
+        {19, "HAZIMYRA", From::Nothing, 0},
+        {30, "HAZIMYRA", From::Nothing, 0},
+        {718, "HAZIMYRA", From::Nothing, 0},
+        {53, "KELVORIN", From::Characters, 29},
+        {43, "KELVORIN", From::Nothing, 0},
+        {18, "TOO LATE", From::Characters, 5},
+        {18, "TOO", From::Nothing, 0},
+        {53, "TOO LATE", From::Nothing, 0},
+        {67, "HERO", From::Characters, 34},
+        {66, "HERO", From::Nothing, 0},
+        {13, "HERO", From::Nothing, 0},
+        {67, "ORC", From::Characters, 36},
+        {67, "QUEST FOR GLORY", From::Characters, 33},
+        {67, "QUEST FOR  GLORY", From::Nothing, 0},
+        {67, "GLORY", From::Nothing, 0},
+        {36, "PRICE", From::Characters, 19},
+        {67, "FAREWELL", From::Characters, 35},
+        {98, "IVOSPHENAR", From::Characters, 43},
+        {98, "SKARNIVULD", From::Characters, 44},
+        {91, "IVOSPHENAR", From::Nothing, 0},
+        {21, "EXAMINE CHILDREN", From::Characters, 7},
+        {21, "TALK TO CHILDREN", From::Characters, 8},
+        {21, "CHILDREN", From::Nothing, 0},
+        {107, "DOORWAY", From::Characters, 51},
+        // The blessing is asked for in the form the input line can type.
+        {91, "TRAVELERS BLESSING", From::Characters, 40},
+        {91, "TRAVELERS  BLESSING", From::Nothing, 0},
+        {91, "BLESSING", From::Nothing, 0},
+        {91, "TRAVELERS", From::Nothing, 0},
+        {98, "TRAVELERS BLESSING", From::Nothing, 0},
+        {102, "TRAVELERS BLESSING", From::Nothing, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.cmd) + " in room " + std::to_string(c.room));
+        const Shown shown = answer(c.room, c.cmd);
+        if (c.from == From::Nothing) {
+            EXPECT_TRUE(shown.waits.empty());
+            EXPECT_EQ(shown.last, kBlankScreen);
+            continue;
+        }
+        const auto table = c.from == From::Objects ? world::objects::objectTable()
+                                                   : world::characters::characterTable();
+        ASSERT_LE(c.entry, table.size());
+        const world::InteractionEntry& e = table[c.entry - 1];
+        EXPECT_EQ(e.room, c.room);
+        EXPECT_EQ(e.command, c.cmd);
+        ASSERT_EQ(shown.waits.size(), 1u);
+        EXPECT_EQ(shown.waits[0], panelScreen(e));
+    }
+}
+
+TEST_F(InteractionTest, TopicsNeedNoEarlierCommandAndAnswerTheSameEachTime) {
+    RecordingConsole con;
+    shell::useConsole(con);
+    for (int i = 0; i < 6; ++i) con.press(static_cast<console::Key>(i));
+    const struct {
+        int room;
+        std::string_view cmd;
+    } steps[] = {{18, "TOO LATE"},       {18, "TALK TO OLD MAN"}, {18, "TOO LATE"},
+                 {111, "TOUCH SCROLLS"}, {111, "TOUCH SCROLLS"},  {111, "EXAMINE SCROLLS"}};
+    for (const auto& step : steps) {
+        shell::gameState.r = static_cast<float>(step.room);
+        shell::gameState.cmd = step.cmd;
+        world::answerTable(world::objects::objectTable());
+        world::answerTable(world::characters::characterTable());
+    }
+    ASSERT_EQ(con.waits.size(), 6u);
+    EXPECT_EQ(con.waits[0], panelScreen(*entriesFor(18, "TOO LATE").at(0)));
+    EXPECT_EQ(con.waits[1], panelScreen(*entriesFor(18, "TALK TO OLD MAN").at(0)));
+    EXPECT_EQ(con.waits[2], con.waits[0]);
+    EXPECT_EQ(con.waits[3], panelScreen(*entriesFor(111, "TOUCH SCROLLS").at(0)));
+    EXPECT_EQ(con.waits[4], con.waits[3]);
+    EXPECT_EQ(con.waits[5], panelScreen(*entriesFor(111, "EXAMINE SCROLLS").at(0)));
+}
+
+// Each reply on the left names the topic on the right, in words the player can read and
+// type in the same room.
+TEST(InteractionChains, RepliesNameTheirTopics) {
+    const struct {
+        int room;
+        std::string_view reply;  // the command whose panel names the topic
+        std::string_view topic;  // the topic's command
+        std::string_view words;  // how the reply names it
+    } chains[] = {
+        {18, "TALK TO OLD MAN", "TOO LATE", "too late"},
+        {18, "TOO LATE", "HAZIMYRA", "hazimyra"},
+        {30, "TALK TO WOMAN", "BABY", "baby"},
+        {30, "BABY", "DEMON", "demon"},
+        {36, "TALK TO FORTUNE TELLER", "FORTUNE", "fortune"},
+        {44, "TALK TO GUARD", "BUSINESS", "business"},
+        {44, "BUSINESS", "HAZIMYRA", "hazimyra"},
+        {67, "TALK TO ORC", "QUEST FOR GLORY", "quest for glory"},
+        {67, "QUEST FOR GLORY", "HERO", "hero"},
+        {67, "HERO", "ORC", "orc"},
+        {67, "EXAMINE ORC", "ORC", "orc"},
+        {91, "TALK TO PRIESTESS", "TRAVELERS BLESSING", "traveler's blessing"},
+        {98, "TALK TO PRIEST", "IVOSPHENAR", "ivosphenar"},
+        {98, "IVOSPHENAR", "SKARNIVULD", "skarnivuld"},
+        {98, "SKARNIVULD", "IVOSPHENAR", "ivosphenar"},
+        {107, "TALK TO STATUE", "DOORWAY", "doorway"},
+    };
+    for (const auto& link : chains) {
+        SCOPED_TRACE(std::string(link.reply) + " -> " + std::string(link.topic));
+        const auto replies = entriesFor(link.room, link.reply);
+        ASSERT_EQ(replies.size(), 1u);
+        std::string text;
+        for (std::string_view line : replies[0]->lines) text += std::string(line) + "\n";
+        EXPECT_NE(lowerCase(text).find(link.words), std::string::npos) << text;
+        EXPECT_EQ(entriesFor(link.room, link.topic).size(), 1u);
+    }
+}
+
+}  // namespace

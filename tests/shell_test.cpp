@@ -1,0 +1,390 @@
+// The game shell on the scripted console: start-up, the title screen and story pages, the
+// main screen of a turn, the room records, the command chain's own words and the screens
+// of the quit and help words.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/scripted_console.h"
+#include "game_fixture.h"
+#include "game_runner.h"
+#include "shell/command.h"
+#include "shell/game_internal.h"
+#include "shell/game_state.h"
+#include "shell/turn_loop.h"
+
+using console::Key;
+
+namespace {
+
+const std::string kGlyph = "\xA6";
+
+std::string glyphs(int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += kGlyph;
+    return s;
+}
+
+class Shell : public ::testing::Test {
+protected:
+    Shell() { console.setIdleLimit(3); }
+
+    GameRun play() { return playGame(console); }
+
+    console::ScriptedConsole console;
+};
+
+}  // namespace
+
+TEST_F(Shell, StartUpSetsCaptionIconAndStartValues) {
+    play();
+    EXPECT_EQ(console.caption(), "Vault Beneath Quarrow's Dusk - v1.6");
+    ASSERT_FALSE(console.icon().empty());
+    const std::vector<std::string>& icon = console.icon();
+    EXPECT_EQ(icon.front().size() * 8, icon.size() * 16);  // a square picture
+    EXPECT_NE(icon[icon.size() / 2 - 1].find("Vault Beneath Quarrow's Dusk"), std::string::npos);
+    const shell::GameState& s = shell::gameState;
+    EXPECT_EQ(s.r, 1);
+    EXPECT_EQ(s.gotLantern, 1);
+    EXPECT_EQ(s.gotSword, 1);
+    for (float flag : {s.gotShard, s.gotRelic, s.gotCrown, s.gotDulk, s.gotTear, s.gotHeart,
+                       s.gotChalice, s.gotMirror, s.gotShield, s.gotGauntlet}) {
+        EXPECT_EQ(flag, 0);
+    }
+    EXPECT_EQ(s.minutes, 360);
+    EXPECT_EQ(s.seconds, 0);
+    EXPECT_EQ(s.gameTime, 21600);
+    EXPECT_EQ(s.directions[1], "NORTH");
+    EXPECT_EQ(s.directions[718], "NORTH OR SOUTH");
+    EXPECT_EQ(s.doom, 0);  // not set before the story pages are left
+}
+
+TEST_F(Shell, TitleScreenAfterItsTwoScrolls) {
+    const GameRun run = play();
+    EXPECT_TRUE(run.scriptRanOut);  // waiting for its key
+    EXPECT_EQ(console.row(1), "");
+    EXPECT_EQ(console.row(2), "");
+    EXPECT_EQ(console.row(3), "__Welcome_Adventurer_to" + std::string(56, '_'));
+    EXPECT_EQ(console.row(4), "");
+    EXPECT_EQ(console.row(5), "");
+    EXPECT_EQ(console.row(6), std::string(26, ' ') + glyphs(28));
+    EXPECT_EQ(console.row(7).substr(0, 33), std::string(32, ' ') + kGlyph);  // the entrance
+    EXPECT_EQ(console.row(15),
+              std::string(26, ' ') + kGlyph + " Vault Beneath Quarrow's Dusk" + kGlyph);
+    EXPECT_EQ(console.row(26), std::string(26, ' ') + glyphs(28));
+    for (int r = 8; r <= 24; ++r) EXPECT_EQ(console.row(r).size(), 57u) << r;
+    EXPECT_EQ(console.row(27), "");
+    EXPECT_EQ(console.row(28), " Press 'Enter' to read a story of ADVENTURE.");
+    EXPECT_EQ(console.row(29), "");
+    EXPECT_EQ(console.row(30), "");
+}
+
+TEST_F(Shell, StoryPagesLayout) {
+    struct Page {
+        int enters;
+        std::vector<int> widths;
+        std::string continueLine;
+    };
+    const Page pages[] = {
+        {1, {79, 76, 79, 77, 74, 76, 78, 75, 72, 76, 77, 60}, " Press 'Enter' to [CONTINUE]."},
+        {2, {78, 77, 72, 75, 75, 70, 77, 70, 77, 76, 77, 73, 34},
+         " Press 'Enter' to begin the ADVENTURE."},
+    };
+    for (const Page& page : pages) {
+        console::ScriptedConsole c;
+        c.setIdleLimit(3);
+        for (int i = 0; i < page.enters; ++i) c.tap(Key::Enter);
+        playGame(c);
+        EXPECT_EQ(c.row(1), "");
+        EXPECT_EQ(c.row(2), "");
+        EXPECT_EQ(c.row(3), "__Vault Beneath Quarrow's Dusk" + std::string(49, '_'));
+        EXPECT_EQ(c.row(4), "");
+        const int proseEnd = 4 + static_cast<int>(page.widths.size());
+        for (int r = 5; r <= proseEnd; ++r) {
+            const std::string line = c.row(r);
+            EXPECT_EQ(static_cast<int>(line.size()), page.widths[r - 5]) << "page row " << r;
+            EXPECT_EQ(line[0], ' ');
+            EXPECT_NE(line[1], ' ');
+        }
+        EXPECT_EQ(c.row(proseEnd + 1), "");
+        EXPECT_EQ(c.row(proseEnd + 2), page.continueLine);
+        for (int r = proseEnd + 3; r <= 30; ++r) EXPECT_EQ(c.row(r), "");
+    }
+}
+
+TEST_F(Shell, ThreeKeysLeadToTheFirstTurnAndEarlierKeysOrShiftDoNotCount) {
+    console.tapNow(Key::Enter);  // pressed before the title screen was drawn
+    console.press(Key::LeftShift);
+    console.release(Key::LeftShift);
+    console.tap(Key::Enter);
+    console.tap(Key::Enter);
+    play();
+    EXPECT_EQ(console.row(19), " Press 'Enter' to begin the ADVENTURE.");  // still on page 2
+    console::ScriptedConsole third;
+    third.setIdleLimit(3);
+    skipIntro(third);
+    playGame(third);
+    EXPECT_EQ(third.row(17), "If you are stuck just type HELP.");
+}
+
+TEST_F(Shell, DeadlineCountsFromLeavingTheSecondPage) {
+    console.advance(3600);  // an hour on the title screen
+    console.tap(Key::Enter);
+    console.tap(Key::Enter);
+    console.advance(1800);  // half an hour on the second page
+    console.tap(Key::Enter);
+    play();
+    EXPECT_NEAR(shell::gameState.doom, 5400.0 + 21600.0, 0.2);
+    EXPECT_EQ(console.row(2).substr(31), " [   360: 0  ]");
+}
+
+TEST_F(Shell, MainScreenOfTheFirstTurn) {
+    skipIntro(console);
+    play();
+    EXPECT_EQ(console.row(1), "");
+    EXPECT_EQ(console.row(2), std::string(31, ' ') + " [   360: 0  ]");
+    EXPECT_EQ(console.row(3), "");
+    for (int r = 4; r <= 10; ++r) {
+        const std::string row = console.screen().rowText(r);
+        EXPECT_EQ(row.substr(0, 3), "   ") << r;
+        EXPECT_EQ(row.substr(76), "    ") << r;
+        for (int c = 3; c < 76; ++c) {
+            if (r != 7 || c < 29 || c > 56) {
+                EXPECT_TRUE(row[c] == ' ' || row[c] == '\xA6') << "row " << r << " column " << c + 1;
+            }
+        }
+    }
+    EXPECT_EQ(console.screen().rowText(7).substr(29, 28), "Vault Beneath Quarrow's Dusk");
+    EXPECT_EQ(console.row(11), "");
+    EXPECT_EQ(console.row(12), "");
+    EXPECT_EQ(console.row(13), std::string(38, ' ') + "N");
+    EXPECT_EQ(console.row(14), std::string(38, ' ') + "+");
+    EXPECT_EQ(console.row(15), "");
+    EXPECT_EQ(console.row(16), "");
+    EXPECT_EQ(console.row(17), "If you are stuck just type HELP.");
+    EXPECT_EQ(console.row(18), "");
+    EXPECT_EQ(console.row(19), "__Village of Kelvorin" + std::string(59, '_'));
+    EXPECT_EQ(console.row(20).substr(0, 4).find_first_not_of(' '), 3u);
+    EXPECT_EQ(console.row(23), std::string(80, '_'));
+    EXPECT_EQ(console.row(24), ">");
+    for (int r = 25; r <= 30; ++r) EXPECT_EQ(console.row(r), "");
+}
+
+class ShellParts : public GameFixture {};
+
+TEST_F(ShellParts, CompassShowsTheLettersTheHintNames) {
+    struct Case {
+        const char* hint;
+        bool n, w, e, s;
+    };
+    const Case cases[] = {
+        {"NORTH", true, false, false, false},
+        {"NORTH, SOUTH, OR EAST", true, false, true, true},
+        {"WEST OR NORTH", true, true, false, false},
+        {"EAST, WEST OR SOUTH", false, true, true, true},
+        {"NORTH, SOUTH, EAST, OR WEST", true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        console::ScriptedConsole out;
+        shell::useConsole(out);
+        shell::gameState.r = 5;
+        shell::gameState.directions[5] = c.hint;
+        shell::compass();
+        const std::string middle = std::string(36, ' ') + (c.w ? "W" : " ") + " + " +
+                                   (c.e ? "E" : " ") + std::string(39, ' ');
+        EXPECT_EQ(out.row(1), c.n ? std::string(38, ' ') + "N" : "") << c.hint;
+        EXPECT_EQ(out.screen().rowText(2), middle) << c.hint;
+        EXPECT_EQ(out.row(3), c.s ? std::string(38, ' ') + "S" : "") << c.hint;
+        EXPECT_EQ(out.cursorRow(), 4);  // the full middle row took one row
+    }
+}
+
+TEST_F(ShellParts, RoomRecordWidthsAndThePromptRow) {
+    struct Case {
+        int room;
+        float flag;  // the room's treasure flag, where it has one
+        std::size_t banner, rule;
+        int promptRow;
+    };
+    const Case cases[] = {
+        {1, 0, 80, 80, 24},   {6, 0, 80, 80, 23},   {10, 0, 80, 80, 24}, {11, 0, 80, 79, 24},
+        {47, 0, 80, 79, 23},  {71, 0, 80, 79, 25},  {71, 1, 80, 79, 24}, {75, 0, 80, 79, 25},
+        {89, 0, 80, 79, 25},  {112, 0, 80, 79, 24}, {126, 0, 79, 79, 24}, {126, 1, 79, 79, 23},
+        {642, 0, 79, 79, 24}, {642, 1, 79, 79, 23},
+    };
+    for (const Case& c : cases) {
+        console::ScriptedConsole out;
+        shell::useConsole(out);
+        shell::gameState = {};
+        shell::gameState.gotShard = c.flag;
+        shell::gameState.gotRelic = c.flag;
+        shell::gameState.gotShield = c.flag;
+        shell::gameState.r = static_cast<float>(c.room);
+        out.locate(19, 1);
+        shell::showRoom();
+        const int ruleRow = c.flag == 0 && (c.room == 71 || c.room == 126 || c.room == 642)
+                                ? out.cursorRow() - 2
+                                : out.cursorRow() - 1;
+        SCOPED_TRACE("room " + std::to_string(c.room));
+        EXPECT_EQ(out.row(19).size(), c.banner);
+        EXPECT_EQ(out.row(19).substr(0, 2), "__");
+        EXPECT_EQ(out.row(ruleRow), std::string(c.rule, '_'));
+        EXPECT_EQ(out.cursorRow(), c.promptRow);
+        EXPECT_EQ(out.row(20).substr(0, 4).find_first_not_of(' '), 3u);
+        if (ruleRow != out.cursorRow() - 1) {
+            EXPECT_EQ(out.row(ruleRow + 1)[0], '-');
+        }
+    }
+}
+
+TEST_F(ShellParts, BannerTitlesByArea) {
+    struct Case {
+        int room;
+        const char* title;
+    };
+    const Case cases[] = {
+        {46, "Village of Kelvorin"},       {47, "Cazzamek Cave"},
+        {112, "Temple of Solace"},         {113, "The Cemetery"},
+        {221, "The King's Castle"},        {253, "The Tower"},
+        {385, "The Quindrelt"},            {386, "The Quindrelt_: Level Two"},
+        {556, "The Quindrelt_: Level Three"}, {557, "The Quindrelt_: Level Four"},
+        {718, "The Quindrelt_: Level Five"},
+    };
+    for (const Case& c : cases) {
+        console::ScriptedConsole out;
+        shell::useConsole(out);
+        shell::gameState.r = static_cast<float>(c.room);
+        shell::showRoom();
+        const std::string prefix = std::string("__") + c.title + "_";
+        EXPECT_EQ(out.row(1).substr(0, prefix.size()), prefix) << c.room;
+        EXPECT_EQ(out.row(1).find_first_not_of('_', prefix.size()), std::string::npos) << c.room;
+    }
+}
+
+TEST(CommandNormalisation, UpperCaseAndNoBlanksAtTheEnds) {
+    struct Case {
+        const char* typed;
+        const char* normal;
+    };
+    const Case cases[] = {
+        {"north", "NORTH"},        {"  North  ", "NORTH"},   {"GO  NORTH", "GO  NORTH"},
+        {" go north ", "GO NORTH"}, {"", ""},                 {"   ", ""},
+        {"Examine Cart", "EXAMINE CART"},
+    };
+    for (const Case& c : cases) {
+        std::string cmd = c.typed;
+        shell::normaliseCommand(cmd);
+        EXPECT_EQ(cmd, c.normal) << '"' << c.typed << '"';
+    }
+}
+
+TEST_F(Shell, QuitWordsShowTheFarewellAndEndWithStatusZero) {
+    for (const char* word : {"q", "QUIT", "exit", " End "}) {
+        console::ScriptedConsole c;
+        c.setIdleLimit(3);
+        skipIntro(c);
+        c.type(std::string(word) + "\n");
+        c.press(Key::LeftShift);  // no character: the prompt waits on
+        c.release(Key::LeftShift);
+        c.tap(Key::X);
+        const GameRun run = playGame(c);
+        SCOPED_TRACE(word);
+        EXPECT_TRUE(run.ended);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_FALSE(run.closeRequest);
+        EXPECT_EQ(c.row(1), std::string(79, '_'));
+        EXPECT_EQ(c.screen().rowText(2), std::string(80, ' '));
+        EXPECT_EQ(c.row(3),
+                  " Thank you for playing -Vault Beneath Quarrow's Dusk-. Until next time, the");
+        EXPECT_EQ(c.row(4), " evil shall return.");
+        EXPECT_EQ(c.row(6), std::string(79, '_'));
+        for (int r = 7; r <= 29; ++r) EXPECT_EQ(c.row(r), "");
+        EXPECT_EQ(c.row(30), "Press any key to continue");
+    }
+    // Shift alone gives no character and leaves the end-of-program prompt waiting.
+    console::ScriptedConsole shiftOnly;
+    shiftOnly.setIdleLimit(3);
+    skipIntro(shiftOnly);
+    shiftOnly.type("quit\n");
+    shiftOnly.press(Key::RightShift);
+    shiftOnly.release(Key::RightShift);
+    EXPECT_TRUE(playGame(shiftOnly).scriptRanOut);
+    EXPECT_EQ(shiftOnly.row(30), "Press any key to continue");
+}
+
+TEST_F(Shell, HelpScreenWaitsForAFreshKeyThenTheRoomIsRedrawn) {
+    skipIntro(console);
+    console.type("help\n");  // its characters still wait when the help screen appears
+    play();
+    EXPECT_EQ(console.row(1), "");
+    EXPECT_EQ(console.row(2), std::string(79, '_'));
+    EXPECT_EQ(console.row(3), "\\" + std::string(77, ' ') + "\\");
+    EXPECT_EQ(console.row(4),
+              "\\ Vault Beneath Quarrow's Dusk - Basic Controls                               \\");
+    EXPECT_EQ(console.row(13),
+              "\\ End                         - End's game                                    \\");
+    EXPECT_EQ(console.row(16), std::string(79, '_'));
+    for (int r = 3; r <= 15; ++r) {
+        EXPECT_EQ(console.row(r).size(), 79u) << r;
+        if (r >= 6 && r <= 13) {
+            EXPECT_EQ(console.row(r)[30], '-') << r;
+        }
+    }
+    EXPECT_EQ(console.row(17), "");
+    EXPECT_EQ(console.row(18), "PRESS ANY KEY...");
+
+    console::ScriptedConsole after;
+    after.setIdleLimit(3);
+    skipIntro(after);
+    after.type("h\n");
+    after.press(Key::LeftShift);  // Shift alone does not leave the help screen
+    after.release(Key::LeftShift);
+    after.tap(Key::Space);
+    playGame(after);
+    EXPECT_EQ(after.row(17), "If you are stuck just type HELP.");
+    EXPECT_EQ(after.row(24), ">");
+    EXPECT_EQ(shell::gameState.r, 1);
+}
+
+TEST_F(Shell, ACommandThatMatchesNothingRedrawsTheSameScreen) {
+    skipIntro(console);
+    console.type("dance wildly\n\n");
+    play();
+    // The first prompt's frame and the last one (after two unmatched commands) agree in
+    // every row but the clock's and the typed text's.
+    std::vector<std::string> last = console.rows();
+    std::vector<std::string> first = console.frames().front();
+    last[1].clear();
+    first[1].clear();
+    EXPECT_EQ(first, last);
+    EXPECT_EQ(shell::gameState.cmd, "");
+    EXPECT_EQ(shell::gameState.r, 1);
+}
+
+TEST_F(Shell, TimeThatRunsOutOnTheHelpScreenEndsTheGameAtTheNextPrompt) {
+    skipIntro(console);
+    console.type("help\n");
+    console.advance(6 * 3600 + 1);
+    console.tap(Key::Space);  // leaves the help screen after the deadline
+    console.tap(Key::Space);  // the end-of-program prompt's key
+    const GameRun run = play();
+    EXPECT_TRUE(run.ended);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(console.row(1), "__Game Over" + std::string(68, '_'));
+    EXPECT_EQ(console.row(30), "Press any key to continue");
+}
+
+TEST_F(Shell, CloseRequestEndsTheGameOnAnyScreen) {
+    for (int screens = 0; screens <= 3; ++screens) {
+        console::ScriptedConsole c;
+        c.setIdleLimit(3);
+        for (int i = 0; i < screens; ++i) c.tap(Key::Enter);
+        c.requestClose();
+        const GameRun run = playGame(c);
+        EXPECT_TRUE(run.ended);
+        EXPECT_TRUE(run.closeRequest);
+        EXPECT_EQ(run.status, 0);
+    }
+}

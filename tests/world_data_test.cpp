@@ -1,0 +1,130 @@
+// One walk over every table of the world, checking the shape rules of its texts: the room
+// records, the item panels and the interaction entries of objects and beings.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "shell/game_state.h"
+#include "world/characters/characters.h"
+#include "world/items/item_table.h"
+#include "world/objects/objects.h"
+#include "world/objects/table_checks.h"
+#include "world/rooms/rooms.h"
+#include "world/text_rules.h"
+
+namespace {
+
+using world::rooms::RoomRecord;
+
+std::string joined(const RoomRecord& room) {
+    std::string text;
+    for (std::size_t i = 0; i < room.lineCount(); ++i) text += std::string(room.lines[i]) + '\n';
+    return text;
+}
+
+bool levelFour(int room) { return room >= 557 && room <= 684; }
+
+}  // namespace
+
+TEST(WorldData, EveryRoomHasAWellFormedRecordOfItsOwn) {
+    std::map<std::size_t, std::vector<int>> roomsByLineCount;
+    std::map<std::string, int> firstRoomWithText;
+    std::vector<std::pair<int, int>> fullWidthLines;
+    for (int n = 1; n <= shell::kRoomCount; ++n) {
+        const RoomRecord* room = world::rooms::roomRecord(n);
+        ASSERT_NE(room, nullptr) << "room " << n << " has no record";
+        SCOPED_TRACE("room " + std::to_string(n));
+        EXPECT_EQ(room->number, n);
+        EXPECT_TRUE(world::text::descriptionOk(*room));
+        roomsByLineCount[room->lineCount()].push_back(n);
+        for (std::size_t i = 0; i < room->lineCount(); ++i) {
+            if (room->lines[i].size() == 80) fullWidthLines.emplace_back(n, static_cast<int>(i) + 1);
+        }
+        const auto [it, fresh] = firstRoomWithText.emplace(joined(*room), n);
+        if (!fresh) {
+            EXPECT_TRUE(levelFour(n) && levelFour(it->second))
+                << "shares its text with room " << it->second;
+        }
+    }
+    EXPECT_EQ(roomsByLineCount[1], (std::vector<int>{142, 243, 360, 467, 485, 554}));
+    EXPECT_EQ(roomsByLineCount[2].size(), 609u);
+    EXPECT_EQ(roomsByLineCount[3].size(), 100u);
+    EXPECT_EQ(roomsByLineCount[4], (std::vector<int>{75, 89}));
+    EXPECT_EQ(roomsByLineCount[5], (std::vector<int>{718}));
+    // Only the first eleven rooms may fill a whole row, and these lines do.
+    EXPECT_EQ(fullWidthLines,
+              (std::vector<std::pair<int, int>>{{2, 1}, {3, 2}, {5, 2}, {10, 1}, {11, 1}}));
+}
+
+TEST(WorldData, TreasureHintLinesStandInTheElevenTreasureRooms) {
+    using shell::GameState;
+    const std::map<int, float GameState::*> hints = {
+        {71, &GameState::gotShard},   {126, &GameState::gotRelic},
+        {186, &GameState::gotCrown},  {248, &GameState::gotDulk},
+        {298, &GameState::gotTear},   {392, &GameState::gotHeart},
+        {468, &GameState::gotChalice}, {506, &GameState::gotMirror},
+        {555, &GameState::gotMirror}, {642, &GameState::gotShield},
+        {710, &GameState::gotGauntlet},
+    };
+    const std::map<int, std::size_t> lineCounts = {{71, 3}, {186, 3}, {392, 3}};
+    for (int n = 1; n <= shell::kRoomCount; ++n) {
+        const RoomRecord* room = world::rooms::roomRecord(n);
+        if (room == nullptr) continue;  // reported by the walk above
+        const auto hint = hints.find(n);
+        if (hint == hints.end()) {
+            EXPECT_TRUE(room->treasureHint.empty()) << n;
+            EXPECT_EQ(room->hintFlag, nullptr) << n;
+            continue;
+        }
+        EXPECT_TRUE(world::text::treasureHintOk(room->treasureHint)) << n;
+        EXPECT_EQ(room->hintFlag, hint->second) << n;
+        const auto count = lineCounts.find(n);
+        EXPECT_EQ(room->lineCount(), count == lineCounts.end() ? 2u : count->second) << n;
+    }
+}
+
+TEST(WorldData, ItemPanelsKeepTheirLineCountsAndShape) {
+    const std::size_t counts[] = {6, 7, 2, 2, 2, 2, 2, 3, 2, 2, 3, 3};
+    for (std::size_t i = 0; i < world::items::itemTable.size(); ++i) {
+        const auto& item = world::items::itemTable[i];
+        EXPECT_TRUE(world::text::panelOk(item.panelLines, counts[i])) << item.noun;
+        for (std::string_view line : item.panelLines) EXPECT_FALSE(line.empty()) << item.noun;
+    }
+}
+
+TEST(WorldData, InteractionEntriesAreWellFormedAndAnswerOnce) {
+    const auto objects = world::objects::objectTable();
+    const auto characters = world::characters::characterTable();
+    EXPECT_EQ(objects.size(), 134u);
+    EXPECT_EQ(characters.size(), 174u);
+    std::set<std::pair<std::string_view, int>> keys;
+    std::set<int> objectRooms;
+    std::set<int> characterRooms;
+    for (const auto* table : {&objects, &characters}) {
+        const bool isObjects = table == &objects;
+        for (const world::InteractionEntry& entry : *table) {
+            SCOPED_TRACE(std::string(entry.command) + " in room " + std::to_string(entry.room));
+            EXPECT_GE(entry.room, 1);
+            EXPECT_LE(entry.room, shell::kRoomCount);
+            EXPECT_TRUE(world::tables::commandOk(entry.command));
+            EXPECT_TRUE(world::tables::titleOk(entry.title));
+            const std::size_t lines = entry.lines.size();
+            EXPECT_TRUE(world::text::panelOk(entry.lines, lines));
+            EXPECT_GE(lines, 1u);
+            EXPECT_LE(lines, isObjects ? 5u : 8u);
+            if (isObjects) {
+                for (std::string_view line : entry.lines) EXPECT_FALSE(line.empty());
+            }
+            for (std::string_view word : world::tables::kChainWords) EXPECT_NE(entry.command, word);
+            EXPECT_TRUE(keys.emplace(entry.command, entry.room).second) << "the key stands twice";
+            (isObjects ? objectRooms : characterRooms).insert(entry.room);
+        }
+    }
+    EXPECT_EQ(objectRooms.size(), 86u);
+    EXPECT_EQ(characterRooms.size(), 79u);  // the weary adventurer has room 367 to himself
+}
