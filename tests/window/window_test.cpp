@@ -20,6 +20,7 @@
 
 #include "console/font.h"
 #include "console/scripted_console.h"
+#include "game_runner.h"
 #include "image.h"
 #include "probe_screen.h"
 #include "process.h"
@@ -75,8 +76,10 @@ std::optional<console::Glyph> cellBits(const wintest::Image& shot, int row, int 
     return bits;
 }
 
-// Every cell that does not show its expected glyph in white on black.
-std::vector<std::string> wrongCells(const wintest::Image& shot, const console::Screen& expected) {
+// Every cell that does not show its expected glyph in white on black; with `skipClock`,
+// the game's countdown (row 2, columns 32-45) is left out, since it moves on in real time.
+std::vector<std::string> wrongCells(const wintest::Image& shot, const console::Screen& expected,
+                                    bool skipClock = false) {
     std::vector<std::string> wrong;
     if (shot.width != kColumns * kGlyphWidth || shot.height != kRows * kGlyphHeight) {
         wrong.push_back("the picture is " + std::to_string(shot.width) + "x" +
@@ -86,6 +89,7 @@ std::vector<std::string> wrongCells(const wintest::Image& shot, const console::S
     const console::Font& font = console::Font::builtIn();
     for (int row = 0; row < kRows; ++row) {
         for (int col = 0; col < kColumns; ++col) {
+            if (skipClock && row == 1 && col >= 31 && col < 45) continue;
             const std::uint8_t ch = expected.at(row + 1, col + 1).ch;
             const auto bits = cellBits(shot, row, col);
             if (!bits || *bits != font.glyph(ch)) {
@@ -180,10 +184,15 @@ class WindowTest : public ::testing::Test {
     // Starts the probe and waits until its window carries its caption.
     void startProbe(std::vector<std::string> args = {}) {
         args.insert(args.begin(), CONSOLE_PROBE);
+        startProgram(args, "console probe");
+    }
+
+    // Starts a program and waits until a window with the given name appears.
+    void startProgram(const std::vector<std::string>& args, const std::string& windowName) {
         probe_ = wintest::spawn(args, {"DISPLAY=" + display_}, "", scratch("probe.err"));
         const auto deadline = std::chrono::steady_clock::now() + 5s;
         do {
-            const auto found = tool({XDOTOOL_PROGRAM, "search", "--name", "console probe"});
+            const auto found = tool({XDOTOOL_PROGRAM, "search", "--name", windowName});
             window_ = found.out.substr(0, found.out.find('\n'));
             if (window_.empty()) std::this_thread::sleep_for(10ms);
         } while (window_.empty() && std::chrono::steady_clock::now() < deadline);
@@ -204,13 +213,14 @@ class WindowTest : public ::testing::Test {
 
     // Takes screenshots until the window shows `expected` or the time is up; returns the
     // cells still wrong in the last one, and saves it as a PNG.
-    std::vector<std::string> awaitScreen(const console::Screen& expected, const std::string& png) {
+    std::vector<std::string> awaitScreen(const console::Screen& expected, const std::string& png,
+                                         bool skipClock = false) {
         wintest::Image shot;
         std::vector<std::string> wrong;
         const auto deadline = std::chrono::steady_clock::now() + 3s;
         do {
             shot = screenshot();
-            wrong = wrongCells(shot, expected);
+            wrong = wrongCells(shot, expected, skipClock);
         } while (!wrong.empty() && std::chrono::steady_clock::now() < deadline);
         if (shot.width > 0) wintest::writePng(shot, kOutDir + "/" + png);
         return wrong;
@@ -382,6 +392,67 @@ TEST_F(WindowTest, IconComesInBothSizesAsTheAverageOfItsGlyphs) {
         EXPECT_EQ(wrong, 0) << size << "x" << size << " icon";
         EXPECT_GT(grey, 0) << "the " << size << "x" << size << " icon was not averaged";
     }
+}
+
+// The screen the game shows after the given keys, played on the scripted console: where
+// the game waits once the keys are used up.
+console::Screen gameScreenAfter(const std::string& keys) {
+    console::ScriptedConsole game;
+    game.setIdleLimit(3);
+    game.type(keys);
+    playGame(game);
+    return game.screen();
+}
+
+// The game itself, as a player meets it: the title screen and the story pages, the first
+// turn, a move, and the quit word with its farewell and the end-of-program prompt.
+TEST_F(WindowTest, GamePlaysFromTheTitleScreenToTheFarewell) {
+    ASSERT_NO_FATAL_FAILURE(startProgram({VAULT_GAME}, "Vault Beneath Quarrow's Dusk"));
+    EXPECT_EQ(tool({XDOTOOL_PROGRAM, "getwindowname", window_}).out,
+              "Vault Beneath Quarrow's Dusk - v1.6\n");
+    EXPECT_NE(tool({XDOTOOL_PROGRAM, "getwindowgeometry", window_}).out.find("Geometry: 640x480"),
+              std::string::npos);
+    struct Step {
+        const char* keys;    // typed into the window
+        const char* played;  // everything typed so far, for the scripted game
+        const char* png;
+        bool clock;
+    };
+    const Step steps[] = {
+        {"", "", "game_title.png", false},
+        {"\n", "\n", "game_story_page_one.png", false},
+        {"\n\n", "\n\n\n", "game_room_1.png", true},
+        {"north\n", "\n\n\nnorth\n", "game_room_2.png", true},
+        {"quit\n", "\n\n\nnorth\nquit\n", "game_farewell.png", false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.png);
+        for (const char* k = step.keys; *k; ++k) {
+            if (*k == '\n') {
+                key("Return");
+            } else {
+                ASSERT_EQ(tool({XDOTOOL_PROGRAM, "type", "--delay", "40", std::string(1, *k)}).status,
+                          0);
+            }
+        }
+        const auto wrong = awaitScreen(gameScreenAfter(step.played), step.png, step.clock);
+        ASSERT_TRUE(wrong.empty()) << describe(wrong);
+        if (step.clock) {
+            // The countdown stands on row 2 once the input line has presented its first pass.
+            const std::regex countdown(R"( \[   3[0-9][0-9]:[ 0-9][0-9]  \])");
+            std::string clock;
+            const auto deadline = std::chrono::steady_clock::now() + 3s;
+            do {
+                clock = readRow(screenshot(), 2).substr(31, 14);
+            } while (!std::regex_match(clock, countdown) &&
+                     std::chrono::steady_clock::now() < deadline);
+            EXPECT_TRUE(std::regex_match(clock, countdown)) << '"' << clock << '"';
+        }
+    }
+    key("shift");
+    EXPECT_FALSE(probeExit(300ms)) << "Shift alone ended the game";
+    key("x");
+    EXPECT_EQ(probeExit(3s), 0);
 }
 
 class NoDisplay : public ::testing::TestWithParam<const char*> {};
