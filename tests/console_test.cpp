@@ -5,15 +5,17 @@
 #include "console/key_queues.h"
 #include "console/keyboard.h"
 #include "console/number_field.h"
-#include "console/scripted_console.h"
 #include "console/screen.h"
+#include "console/scripted_console.h"
 
 using console::Key;
 using console::Screen;
 
 namespace {
 
-std::string repeat(char c, int n) { return std::string(n, c); }
+std::string repeat(char c, int n) {
+    return std::string(n, c);
+}
 
 }  // namespace
 
@@ -125,8 +127,8 @@ TEST(NumberField, RoundsPadsSignsAndWidens) {
         const char* text;
     };
     const Case cases[] = {
-        {360, 4, " 360"}, {5, 4, "   5"},   {7, 2, " 7"},     {42, 2, "42"},
-        {2.5, 2, " 3"},   {-2.5, 3, " -3"}, {0.49, 2, " 0"},  {-0.3, 2, "-0"},
+        {360, 4, " 360"}, {5, 4, "   5"},   {7, 2, " 7"},         {42, 2, "42"},
+        {2.5, 2, " 3"},   {-2.5, 3, " -3"}, {0.49, 2, " 0"},      {-0.3, 2, "-0"},
         {-7, 2, "-7"},    {-10, 2, "%-10"}, {12345, 4, "%12345"}, {-1000, 4, "%-1000"},
         {0, 2, " 0"},
     };
@@ -167,10 +169,17 @@ TEST(Keyboard, CodesAndCharactersOfKeys) {
         std::string chars;
     };
     const Case plain[] = {
-        {Key::A, 'a', "a"},       {Key::Z, 'z', "z"},          {Key::Space, 32, " "},
-        {Key::Enter, 13, "\r"},   {Key::KeypadEnter, 13, "\r"}, {Key::Backspace, 8, "\b"},
-        {Key::Digit7, '7', "7"},  {Key::Apostrophe, '\'', "'"}, {Key::Escape, 27, "\x1b"},
-        {Key::Tab, 9, "\t"},      {Key::Up, 256 * 72, std::string{'\0', 72}},
+        {Key::A, 'a', "a"},
+        {Key::Z, 'z', "z"},
+        {Key::Space, 32, " "},
+        {Key::Enter, 13, "\r"},
+        {Key::KeypadEnter, 13, "\r"},
+        {Key::Backspace, 8, "\b"},
+        {Key::Digit7, '7', "7"},
+        {Key::Apostrophe, '\'', "'"},
+        {Key::Escape, 27, "\x1b"},
+        {Key::Tab, 9, "\t"},
+        {Key::Up, 256 * 72, std::string{'\0', 72}},
         {Key::F1, 256 * 59, std::string{'\0', 59}},
         {Key::LeftShift, console::kCodeLeftShift, ""},
     };
@@ -240,7 +249,7 @@ namespace {
 
 // A console that exposes the pass limiter's timing.
 class LimiterProbe : public console::ScriptedConsole {
-public:
+  public:
     double now() { return steadyMillis(); }
 };
 

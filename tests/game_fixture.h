@@ -8,7 +8,7 @@
 
 // A test with the game bound to a fresh scripted console and a fresh game state.
 class GameFixture : public ::testing::Test {
-protected:
+  protected:
     GameFixture() {
         shell::gameState = {};
         shell::useConsole(console);

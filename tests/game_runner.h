@@ -25,4 +25,6 @@ inline GameRun playGame(console::ScriptedConsole& console) {
 }
 
 // The three key presses that lead from the title screen through the story pages.
-inline void skipIntro(console::ScriptedConsole& console) { console.type("\n\n\n"); }
+inline void skipIntro(console::ScriptedConsole& console) {
+    console.type("\n\n\n");
+}

@@ -1,3 +1,5 @@
+#include "input/input_line.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "console/scripted_console.h"
 #include "game_fixture.h"
-#include "input/input_line.h"
 #include "shell/game_state.h"
 
 using console::Key;
@@ -13,7 +14,7 @@ using console::Key;
 namespace {
 
 class InputLine : public GameFixture {
-protected:
+  protected:
     InputLine() {
         shell::gameState.doom = 21600;
         console.setIdleLimit(3);
@@ -46,11 +47,11 @@ TEST_F(InputLine, LettersAreTakenInCapitalsAndOtherKeysChangeNothing) {
     const Case cases[] = {
         {"north\n", "NORTH"},
         {"GO North\n", "GO NORTH"},
-        {"  look  \n", "  LOOK  "},        // blanks stay where they were typed
-        {"a1b2?c'd-e.\n", "ABCDE"},        // digits and punctuation are ignored
-        {"abc\b\bx\n", "AX"},              // Backspace takes back the last character
-        {"\b\b\bq\n", "Q"},                // Backspace on nothing does nothing
-        {"\t\x1bz\n", "Z"},                // Tab and Esc are ignored
+        {"  look  \n", "  LOOK  "},  // blanks stay where they were typed
+        {"a1b2?c'd-e.\n", "ABCDE"},  // digits and punctuation are ignored
+        {"abc\b\bx\n", "AX"},        // Backspace takes back the last character
+        {"\b\b\bq\n", "Q"},          // Backspace on nothing does nothing
+        {"\t\x1bz\n", "Z"},          // Tab and Esc are ignored
         {"\n", ""},
     };
     for (const Case& c : cases) {
@@ -67,18 +68,18 @@ TEST_F(InputLine, LettersAreTakenInCapitalsAndOtherKeysChangeNothing) {
 TEST_F(InputLine, ShiftCapsLockAltAndCtrlLetters) {
     console.press(Key::CapsLock);
     console.release(Key::CapsLock);
-    console.tap(Key::B);                 // Caps Lock: capital
+    console.tap(Key::B);  // Caps Lock: capital
     console.press(Key::LeftShift);
-    console.tap(Key::C);                 // Shift with Caps Lock: small, stored as capital
+    console.tap(Key::C);  // Shift with Caps Lock: small, stored as capital
     console.release(Key::LeftShift);
     console.press(Key::LeftAlt);
-    console.tap(Key::D);                 // Alt held: the letter still counts
+    console.tap(Key::D);  // Alt held: the letter still counts
     console.release(Key::LeftAlt);
     console.press(Key::LeftCtrl);
-    console.tap(Key::E);                 // Ctrl held: the letter's code
+    console.tap(Key::E);  // Ctrl held: the letter's code
     console.tap(Key::Up);
     console.tap(Key::F5);
-    console.tap(Key::J);                 // Ctrl+J is a line feed: it ends the line like Enter
+    console.tap(Key::J);  // Ctrl+J is a line feed: it ends the line like Enter
     EXPECT_EQ(readLine(), "BCDE");
 }
 
@@ -139,7 +140,7 @@ TEST_F(InputLine, WhereLongTextLandsAndHowTheViewScrolls) {
         int firstTextRow;   // where the text starts (column 3 of the prompt row when equal)
     };
     const Case cases[] = {
-        {23, 78, 23, 23}, {23, 79, 23, 24}, {23, 80, 23, 24}, {23, 81, 23, 24},
+        {23, 78, 23, 23},  {23, 79, 23, 24},  {23, 80, 23, 24},  {23, 81, 23, 24},
         {26, 160, 26, 27}, {26, 161, 25, 26}, {26, 241, 24, 25}, {22, 480, 22, 23},
         {22, 481, 21, 22}, {22, 561, 20, 21}, {25, 240, 25, 26}, {25, 241, 24, 25},
     };
@@ -158,14 +159,15 @@ TEST_F(InputLine, WhereLongTextLandsAndHowTheViewScrolls) {
         EXPECT_EQ(input::grabInput().size(), static_cast<std::size_t>(c.length));
         const auto& frame = fresh.frames().back();
         const std::string upper(c.length, 'A');
-        SCOPED_TRACE("prompt row " + std::to_string(c.promptRow) + ", " +
-                     std::to_string(c.length) + " characters");
+        SCOPED_TRACE("prompt row " + std::to_string(c.promptRow) + ", " + std::to_string(c.length) +
+                     " characters");
         if (c.firstTextRow == c.promptShownOn) {
             EXPECT_EQ(frame[c.promptShownOn - 1], "> " + upper);
         } else {
             EXPECT_EQ(frame[c.promptShownOn - 1], ">");
             std::string shown;
-            for (int r = c.firstTextRow; r <= 29 && !frame[r - 1].empty(); ++r) shown += frame[r - 1];
+            for (int r = c.firstTextRow; r <= 29 && !frame[r - 1].empty(); ++r)
+                shown += frame[r - 1];
             EXPECT_EQ(shown, upper);
         }
         const int shift = c.promptRow - c.promptShownOn;
@@ -199,15 +201,28 @@ TEST(ClockDisplay, ShowsWholeMinutesAndSecondsZeroToFiftyNine) {
         const char* display;
     };
     const Case cases[] = {
-        {21600.0, " [   360: 0  ]"}, {21599.9, " [   360: 0  ]"}, {21599.6, " [   360: 0  ]"},
-        {21599.5, " [   360: 0  ]"}, {21599.4, " [   359:59  ]"}, {21600.5, " [   360: 1  ]"},
-        {21600.4, " [   360: 0  ]"}, {300.0, " [     5: 0  ]"},  {67.0, " [     1: 7  ]"},
-        {59.5, " [     1: 0  ]"},   {59.4, " [     0:59  ]"},  {0.5, " [     0: 1  ]"},
-        {0.4, " [     0: 0  ]"},    {0.1, " [     0: 0  ]"},  {0.0, " [     0: 0  ]"},
-        {-3.0, " [     0: 0  ]"},   {21599.999999999996, " [   360: 0  ]"},
-        {59.50000000000001, " [     1: 0  ]"}, {59.49999999999999, " [     1: 0  ]"},
+        {21600.0, " [   360: 0  ]"},
+        {21599.9, " [   360: 0  ]"},
+        {21599.6, " [   360: 0  ]"},
+        {21599.5, " [   360: 0  ]"},
+        {21599.4, " [   359:59  ]"},
+        {21600.5, " [   360: 1  ]"},
+        {21600.4, " [   360: 0  ]"},
+        {300.0, " [     5: 0  ]"},
+        {67.0, " [     1: 7  ]"},
+        {59.5, " [     1: 0  ]"},
+        {59.4, " [     0:59  ]"},
+        {0.5, " [     0: 1  ]"},
+        {0.4, " [     0: 0  ]"},
+        {0.1, " [     0: 0  ]"},
+        {0.0, " [     0: 0  ]"},
+        {-3.0, " [     0: 0  ]"},
+        {21599.999999999996, " [   360: 0  ]"},
+        {59.50000000000001, " [     1: 0  ]"},
+        {59.49999999999999, " [     1: 0  ]"},
     };
-    for (const Case& c : cases) EXPECT_EQ(input::clockDisplay(c.remaining), c.display) << c.remaining;
+    for (const Case& c : cases)
+        EXPECT_EQ(input::clockDisplay(c.remaining), c.display) << c.remaining;
 }
 
 TEST_F(InputLine, ClockCountsDownOnRowTwo) {
@@ -219,7 +234,7 @@ TEST_F(InputLine, ClockCountsDownOnRowTwo) {
 }
 
 class TimeOut : public InputLine {
-protected:
+  protected:
     // Runs the input line until the program ends; returns whether it ended with status 0.
     bool runToEnd(int promptRow = 23) {
         prompt(promptRow);

@@ -20,8 +20,8 @@
 #include "world/characters/characters.h"
 #include "world/exits/exits.h"
 #include "world/objects/interaction.h"
-#include "world/objects/table_checks.h"
 #include "world/objects/objects.h"
+#include "world/objects/table_checks.h"
 
 namespace {
 

@@ -28,7 +28,7 @@ std::string glyphs(int n) {
 }
 
 class Shell : public ::testing::Test {
-protected:
+  protected:
     Shell() { console.setIdleLimit(3); }
 
     GameRun play() { return playGame(console); }
@@ -89,7 +89,8 @@ TEST_F(Shell, StoryPagesLayout) {
     };
     const Page pages[] = {
         {1, {79, 76, 79, 77, 74, 76, 78, 75, 72, 76, 77, 60}, " Press 'Enter' to [CONTINUE]."},
-        {2, {78, 77, 72, 75, 75, 70, 77, 70, 77, 76, 77, 73, 34},
+        {2,
+         {78, 77, 72, 75, 75, 70, 77, 70, 77, 76, 77, 73, 34},
          " Press 'Enter' to begin the ADVENTURE."},
     };
     for (const Page& page : pages) {
@@ -152,7 +153,8 @@ TEST_F(Shell, MainScreenOfTheFirstTurn) {
         EXPECT_EQ(row.substr(76), "    ") << r;
         for (int c = 3; c < 76; ++c) {
             if (r != 7 || c < 29 || c > 56) {
-                EXPECT_TRUE(row[c] == ' ' || row[c] == '\xA6') << "row " << r << " column " << c + 1;
+                EXPECT_TRUE(row[c] == ' ' || row[c] == '\xA6')
+                    << "row " << r << " column " << c + 1;
             }
         }
     }
@@ -209,8 +211,8 @@ TEST_F(ShellParts, RoomRecordWidthsAndThePromptRow) {
         int promptRow;
     };
     const Case cases[] = {
-        {1, 0, 80, 80, 24},   {6, 0, 80, 80, 23},   {10, 0, 80, 80, 24}, {11, 0, 80, 79, 24},
-        {47, 0, 80, 79, 23},  {71, 0, 80, 79, 25},  {71, 1, 80, 79, 24}, {75, 0, 80, 79, 25},
+        {1, 0, 80, 80, 24},   {6, 0, 80, 80, 23},   {10, 0, 80, 80, 24},  {11, 0, 80, 79, 24},
+        {47, 0, 80, 79, 23},  {71, 0, 80, 79, 25},  {71, 1, 80, 79, 24},  {75, 0, 80, 79, 25},
         {89, 0, 80, 79, 25},  {112, 0, 80, 79, 24}, {126, 0, 79, 79, 24}, {126, 1, 79, 79, 23},
         {642, 0, 79, 79, 24}, {642, 1, 79, 79, 23},
     };
@@ -245,11 +247,16 @@ TEST_F(ShellParts, BannerTitlesByArea) {
         const char* title;
     };
     const Case cases[] = {
-        {46, "Village of Kelvorin"},       {47, "Cazzamek Cave"},
-        {112, "Temple of Solace"},         {113, "The Cemetery"},
-        {221, "The King's Castle"},        {253, "The Tower"},
-        {385, "The Quindrelt"},            {386, "The Quindrelt_: Level Two"},
-        {556, "The Quindrelt_: Level Three"}, {557, "The Quindrelt_: Level Four"},
+        {46, "Village of Kelvorin"},
+        {47, "Cazzamek Cave"},
+        {112, "Temple of Solace"},
+        {113, "The Cemetery"},
+        {221, "The King's Castle"},
+        {253, "The Tower"},
+        {385, "The Quindrelt"},
+        {386, "The Quindrelt_: Level Two"},
+        {556, "The Quindrelt_: Level Three"},
+        {557, "The Quindrelt_: Level Four"},
         {718, "The Quindrelt_: Level Five"},
     };
     for (const Case& c : cases) {
@@ -269,8 +276,12 @@ TEST(CommandNormalisation, UpperCaseAndNoBlanksAtTheEnds) {
         const char* normal;
     };
     const Case cases[] = {
-        {"north", "NORTH"},        {"  North  ", "NORTH"},   {"GO  NORTH", "GO  NORTH"},
-        {" go north ", "GO NORTH"}, {"", ""},                 {"   ", ""},
+        {"north", "NORTH"},
+        {"  North  ", "NORTH"},
+        {"GO  NORTH", "GO  NORTH"},
+        {" go north ", "GO NORTH"},
+        {"", ""},
+        {"   ", ""},
         {"Examine Cart", "EXAMINE CART"},
     };
     for (const Case& c : cases) {

@@ -41,7 +41,8 @@ std::vector<std::string> walk(int from, int to) {
         }
     }
     std::vector<std::string> moves;
-    for (int room = to; room != from; room = cameFrom[room]) moves.insert(moves.begin(), kWords[step[room]]);
+    for (int room = to; room != from; room = cameFrom[room])
+        moves.insert(moves.begin(), kWords[step[room]]);
     return moves;
 }
 
@@ -76,9 +77,9 @@ TEST(WinningGame, WalkTakeTheFiveQuestTreasuresAndUseThemAtThePortal) {
     EXPECT_EQ(run.status, 0);
     EXPECT_GT(moves, 80);
     EXPECT_EQ(shell::gameState.r, 355);
-    for (float flag : {shell::gameState.gotShard, shell::gameState.gotRelic,
-                       shell::gameState.gotCrown, shell::gameState.gotDulk,
-                       shell::gameState.gotTear}) {
+    for (float flag :
+         {shell::gameState.gotShard, shell::gameState.gotRelic, shell::gameState.gotCrown,
+          shell::gameState.gotDulk, shell::gameState.gotTear}) {
         EXPECT_EQ(flag, 1);
     }
     EXPECT_EQ(shell::gameState.gotHeart, 0);

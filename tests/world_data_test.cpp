@@ -27,7 +27,9 @@ std::string joined(const RoomRecord& room) {
     return text;
 }
 
-bool levelFour(int room) { return room >= 557 && room <= 684; }
+bool levelFour(int room) {
+    return room >= 557 && room <= 684;
+}
 
 }  // namespace
 
@@ -43,7 +45,8 @@ TEST(WorldData, EveryRoomHasAWellFormedRecordOfItsOwn) {
         EXPECT_TRUE(world::text::descriptionOk(*room));
         roomsByLineCount[room->lineCount()].push_back(n);
         for (std::size_t i = 0; i < room->lineCount(); ++i) {
-            if (room->lines[i].size() == 80) fullWidthLines.emplace_back(n, static_cast<int>(i) + 1);
+            if (room->lines[i].size() == 80)
+                fullWidthLines.emplace_back(n, static_cast<int>(i) + 1);
         }
         const auto [it, fresh] = firstRoomWithText.emplace(joined(*room), n);
         if (!fresh) {
@@ -64,12 +67,10 @@ TEST(WorldData, EveryRoomHasAWellFormedRecordOfItsOwn) {
 TEST(WorldData, TreasureHintLinesStandInTheElevenTreasureRooms) {
     using shell::GameState;
     const std::map<int, float GameState::*> hints = {
-        {71, &GameState::gotShard},   {126, &GameState::gotRelic},
-        {186, &GameState::gotCrown},  {248, &GameState::gotDulk},
-        {298, &GameState::gotTear},   {392, &GameState::gotHeart},
-        {468, &GameState::gotChalice}, {506, &GameState::gotMirror},
-        {555, &GameState::gotMirror}, {642, &GameState::gotShield},
-        {710, &GameState::gotGauntlet},
+        {71, &GameState::gotShard},    {126, &GameState::gotRelic},    {186, &GameState::gotCrown},
+        {248, &GameState::gotDulk},    {298, &GameState::gotTear},     {392, &GameState::gotHeart},
+        {468, &GameState::gotChalice}, {506, &GameState::gotMirror},   {555, &GameState::gotMirror},
+        {642, &GameState::gotShield},  {710, &GameState::gotGauntlet},
     };
     const std::map<int, std::size_t> lineCounts = {{71, 3}, {186, 3}, {392, 3}};
     for (int n = 1; n <= shell::kRoomCount; ++n) {

@@ -14,16 +14,22 @@ void Console::clear() {
     screenChanged();
 }
 
-void Console::locate(int row, int col) { screen_.locate(row, col); }
+void Console::locate(int row, int col) {
+    screen_.locate(row, col);
+}
 
 void Console::restoreFromHiddenPage() {
     screen_.restoreFromHiddenPage();
     screenChanged();
 }
 
-int Console::takeKeyEvent() { return queues_.takeEvent(); }
+int Console::takeKeyEvent() {
+    return queues_.takeEvent();
+}
 
-std::string Console::takeChars() { return queues_.takeChars(); }
+std::string Console::takeChars() {
+    return queues_.takeChars();
+}
 
 void Console::limitPasses(int rate) {
     const double period = 1000.0 / rate;

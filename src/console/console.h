@@ -13,7 +13,7 @@ namespace console {
 // clock, presentation, the pass limiter, the caption and icon, and the end of the program.
 // The window and the scripted test console implement the platform parts.
 class Console {
-public:
+  public:
     virtual ~Console() = default;
 
     // Text screen. Every screen is drawn in white on black; the colours can still be set.
@@ -56,7 +56,7 @@ public:
     // program with status 0.
     [[noreturn]] void endOfProgram();
 
-protected:
+  protected:
     // Milliseconds on a steady clock, and a sleep until such a moment (a close request
     // still ends the program at once).
     virtual double steadyMillis() = 0;
@@ -68,7 +68,7 @@ protected:
     Screen screen_;
     KeyQueues queues_;
 
-private:
+  private:
     bool limiterStarted_ = false;
     double gridPoint_ = 0;
 };

@@ -11,7 +11,7 @@ namespace console {
 // characters (one entry per key press that types something). The window adds to them and
 // the game takes from them; either may run on its own thread.
 class KeyQueues {
-public:
+  public:
     static constexpr std::size_t kEventCapacity = 8191;
     static constexpr std::size_t kCharCapacity = 15;
 
@@ -20,13 +20,13 @@ public:
     void addPress(int code, const std::string& chars);
     void addRelease(int code);
 
-    int takeEvent();         // 0 when no event waits
-    std::string takeChars(); // the empty text when no entry waits
+    int takeEvent();          // 0 when no event waits
+    std::string takeChars();  // the empty text when no entry waits
 
     std::size_t eventCount() const;
     std::size_t charCount() const;
 
-private:
+  private:
     void addEvent(int code);
 
     mutable std::mutex mutex_;

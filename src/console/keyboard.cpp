@@ -4,7 +4,9 @@ namespace console {
 
 namespace {
 
-bool isLetter(Key key) { return key >= Key::A && key <= Key::Z; }
+bool isLetter(Key key) {
+    return key >= Key::A && key <= Key::Z;
+}
 
 struct CharKey {
     Key key;
@@ -14,13 +16,13 @@ struct CharKey {
 
 // The character keys of the US layout other than the letters.
 constexpr CharKey kCharKeys[] = {
-    {Key::Digit0, '0', ')'},  {Key::Digit1, '1', '!'},       {Key::Digit2, '2', '@'},
-    {Key::Digit3, '3', '#'},  {Key::Digit4, '4', '$'},       {Key::Digit5, '5', '%'},
-    {Key::Digit6, '6', '^'},  {Key::Digit7, '7', '&'},       {Key::Digit8, '8', '*'},
-    {Key::Digit9, '9', '('},  {Key::Space, ' ', ' '},        {Key::Minus, '-', '_'},
-    {Key::Equals, '=', '+'},  {Key::LeftBracket, '[', '{'},  {Key::RightBracket, ']', '}'},
-    {Key::Backslash, '\\', '|'}, {Key::Semicolon, ';', ':'}, {Key::Apostrophe, '\'', '"'},
-    {Key::Grave, '`', '~'},   {Key::Comma, ',', '<'},        {Key::Period, '.', '>'},
+    {Key::Digit0, '0', ')'},     {Key::Digit1, '1', '!'},      {Key::Digit2, '2', '@'},
+    {Key::Digit3, '3', '#'},     {Key::Digit4, '4', '$'},      {Key::Digit5, '5', '%'},
+    {Key::Digit6, '6', '^'},     {Key::Digit7, '7', '&'},      {Key::Digit8, '8', '*'},
+    {Key::Digit9, '9', '('},     {Key::Space, ' ', ' '},       {Key::Minus, '-', '_'},
+    {Key::Equals, '=', '+'},     {Key::LeftBracket, '[', '{'}, {Key::RightBracket, ']', '}'},
+    {Key::Backslash, '\\', '|'}, {Key::Semicolon, ';', ':'},   {Key::Apostrophe, '\'', '"'},
+    {Key::Grave, '`', '~'},      {Key::Comma, ',', '<'},       {Key::Period, '.', '>'},
     {Key::Slash, '/', '?'},
 };
 
@@ -31,12 +33,11 @@ struct ScanKey {
 
 // Cursor, editing and function keys: character 0 and the key's scan code.
 constexpr ScanKey kScanKeys[] = {
-    {Key::Up, 72},     {Key::Down, 80},  {Key::Left, 75},     {Key::Right, 77},
-    {Key::Home, 71},   {Key::End, 79},   {Key::PageUp, 73},   {Key::PageDown, 81},
-    {Key::Insert, 82}, {Key::Delete, 83}, {Key::F1, 59},      {Key::F2, 60},
-    {Key::F3, 61},     {Key::F4, 62},    {Key::F5, 63},       {Key::F6, 64},
-    {Key::F7, 65},     {Key::F8, 66},    {Key::F9, 67},       {Key::F10, 68},
-    {Key::F11, 133},   {Key::F12, 134},
+    {Key::Up, 72},   {Key::Down, 80},   {Key::Left, 75},     {Key::Right, 77},  {Key::Home, 71},
+    {Key::End, 79},  {Key::PageUp, 73}, {Key::PageDown, 81}, {Key::Insert, 82}, {Key::Delete, 83},
+    {Key::F1, 59},   {Key::F2, 60},     {Key::F3, 61},       {Key::F4, 62},     {Key::F5, 63},
+    {Key::F6, 64},   {Key::F7, 65},     {Key::F8, 66},       {Key::F9, 67},     {Key::F10, 68},
+    {Key::F11, 133}, {Key::F12, 134},
 };
 
 }  // namespace
@@ -99,27 +100,55 @@ Stroke Keyboard::strokeOf(Key key) const {
 
 Stroke Keyboard::press(Key key) {
     switch (key) {
-        case Key::LeftShift: leftShift_ = true; break;
-        case Key::RightShift: rightShift_ = true; break;
-        case Key::LeftCtrl: leftCtrl_ = true; break;
-        case Key::RightCtrl: rightCtrl_ = true; break;
-        case Key::LeftAlt: leftAlt_ = true; break;
-        case Key::RightAlt: rightAlt_ = true; break;
-        case Key::CapsLock: capsLock_ = !capsLock_; break;
-        default: break;
+        case Key::LeftShift:
+            leftShift_ = true;
+            break;
+        case Key::RightShift:
+            rightShift_ = true;
+            break;
+        case Key::LeftCtrl:
+            leftCtrl_ = true;
+            break;
+        case Key::RightCtrl:
+            rightCtrl_ = true;
+            break;
+        case Key::LeftAlt:
+            leftAlt_ = true;
+            break;
+        case Key::RightAlt:
+            rightAlt_ = true;
+            break;
+        case Key::CapsLock:
+            capsLock_ = !capsLock_;
+            break;
+        default:
+            break;
     }
     return strokeOf(key);
 }
 
 int Keyboard::release(Key key) {
     switch (key) {
-        case Key::LeftShift: leftShift_ = false; break;
-        case Key::RightShift: rightShift_ = false; break;
-        case Key::LeftCtrl: leftCtrl_ = false; break;
-        case Key::RightCtrl: rightCtrl_ = false; break;
-        case Key::LeftAlt: leftAlt_ = false; break;
-        case Key::RightAlt: rightAlt_ = false; break;
-        default: break;
+        case Key::LeftShift:
+            leftShift_ = false;
+            break;
+        case Key::RightShift:
+            rightShift_ = false;
+            break;
+        case Key::LeftCtrl:
+            leftCtrl_ = false;
+            break;
+        case Key::RightCtrl:
+            rightCtrl_ = false;
+            break;
+        case Key::LeftAlt:
+            leftAlt_ = false;
+            break;
+        case Key::RightAlt:
+            rightAlt_ = false;
+            break;
+        default:
+            break;
     }
     return -strokeOf(key).code;
 }

@@ -5,6 +5,7 @@
 namespace console {
 
 // The physical keys of a US keyboard that the game can tell apart.
+// clang-format off
 enum class Key {
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
@@ -16,6 +17,7 @@ enum class Key {
     LeftShift, RightShift, LeftCtrl, RightCtrl, LeftAlt, RightAlt,
     CapsLock, NumLock, ScrollLock,
 };
+// clang-format on
 
 inline constexpr Key letterKey(char letter) {
     return static_cast<Key>(static_cast<int>(Key::A) + ((letter | 0x20) - 'a'));
@@ -44,7 +46,7 @@ struct Stroke {
 // Turns key presses and releases into queue entries the way the player's keyboard does:
 // it keeps the state of Shift, Ctrl, Alt and Caps Lock.
 class Keyboard {
-public:
+  public:
     Stroke press(Key key);
     // The key-event code of a release: minus the code the key gives at this moment.
     int release(Key key);
@@ -55,7 +57,7 @@ public:
     bool capsLock() const { return capsLock_; }
     void setCapsLock(bool on) { capsLock_ = on; }
 
-private:
+  private:
     Stroke strokeOf(Key key) const;
 
     bool leftShift_ = false, rightShift_ = false;

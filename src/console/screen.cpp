@@ -61,7 +61,8 @@ void Screen::print(std::string_view text, bool newline) {
 
 std::string Screen::rowText(int row) const {
     std::string s(kColumns, ' ');
-    for (int c = 0; c < kColumns; ++c) s[c] = static_cast<char>(cells_[(row - 1) * kColumns + c].ch);
+    for (int c = 0; c < kColumns; ++c)
+        s[c] = static_cast<char>(cells_[(row - 1) * kColumns + c].ch);
     return s;
 }
 

@@ -23,7 +23,7 @@ using Grid = std::array<Cell, kColumns * kRows>;
 // The 80x30 text screen: its cells, the cursor, the printing and scrolling rules and the
 // hidden page. Rows and columns count from 1, as the game places them.
 class Screen {
-public:
+  public:
     Screen() { clear(); }
 
     // Prints a string of single bytes from the cursor. A string that does not fit in the
@@ -49,7 +49,7 @@ public:
     // The bytes of one row without the blanks at its end.
     std::string rowTrimmed(int row) const;
 
-private:
+  private:
     void newLine();
     void put(std::uint8_t ch);
 

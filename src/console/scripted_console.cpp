@@ -19,23 +19,30 @@ Typed keyFor(char c) {
     if (c == '\b') return {Key::Backspace, false};
     if (c == '\t') return {Key::Tab, false};
     if (c == '\x1b') return {Key::Escape, false};
-    if (c >= '0' && c <= '9') return {static_cast<Key>(static_cast<int>(Key::Digit0) + (c - '0')), false};
+    if (c >= '0' && c <= '9')
+        return {static_cast<Key>(static_cast<int>(Key::Digit0) + (c - '0')), false};
     static constexpr struct {
         char c;
         Key key;
         bool shift;
     } kPunct[] = {
-        {' ', Key::Space, false},        {'-', Key::Minus, false},       {'_', Key::Minus, true},
-        {'=', Key::Equals, false},       {'+', Key::Equals, true},       {'[', Key::LeftBracket, false},
-        {'{', Key::LeftBracket, true},   {']', Key::RightBracket, false}, {'}', Key::RightBracket, true},
-        {'\\', Key::Backslash, false},   {'|', Key::Backslash, true},    {';', Key::Semicolon, false},
-        {':', Key::Semicolon, true},     {'\'', Key::Apostrophe, false}, {'"', Key::Apostrophe, true},
-        {'`', Key::Grave, false},        {'~', Key::Grave, true},        {',', Key::Comma, false},
-        {'<', Key::Comma, true},         {'.', Key::Period, false},      {'>', Key::Period, true},
-        {'/', Key::Slash, false},        {'?', Key::Slash, true},        {')', Key::Digit0, true},
-        {'!', Key::Digit1, true},        {'@', Key::Digit2, true},       {'#', Key::Digit3, true},
-        {'$', Key::Digit4, true},        {'%', Key::Digit5, true},       {'^', Key::Digit6, true},
-        {'&', Key::Digit7, true},        {'*', Key::Digit8, true},       {'(', Key::Digit9, true},
+        {' ', Key::Space, false},       {'-', Key::Minus, false},
+        {'_', Key::Minus, true},        {'=', Key::Equals, false},
+        {'+', Key::Equals, true},       {'[', Key::LeftBracket, false},
+        {'{', Key::LeftBracket, true},  {']', Key::RightBracket, false},
+        {'}', Key::RightBracket, true}, {'\\', Key::Backslash, false},
+        {'|', Key::Backslash, true},    {';', Key::Semicolon, false},
+        {':', Key::Semicolon, true},    {'\'', Key::Apostrophe, false},
+        {'"', Key::Apostrophe, true},   {'`', Key::Grave, false},
+        {'~', Key::Grave, true},        {',', Key::Comma, false},
+        {'<', Key::Comma, true},        {'.', Key::Period, false},
+        {'>', Key::Period, true},       {'/', Key::Slash, false},
+        {'?', Key::Slash, true},        {')', Key::Digit0, true},
+        {'!', Key::Digit1, true},       {'@', Key::Digit2, true},
+        {'#', Key::Digit3, true},       {'$', Key::Digit4, true},
+        {'%', Key::Digit5, true},       {'^', Key::Digit6, true},
+        {'&', Key::Digit7, true},       {'*', Key::Digit8, true},
+        {'(', Key::Digit9, true},
     };
     for (const auto& p : kPunct) {
         if (p.c == c) return {p.key, p.shift};
@@ -45,10 +52,18 @@ Typed keyFor(char c) {
 
 }  // namespace
 
-void ScriptedConsole::press(Key key) { script_.push_back({StepKind::Press, key}); }
-void ScriptedConsole::release(Key key) { script_.push_back({StepKind::Release, key}); }
-void ScriptedConsole::advance(double seconds) { script_.push_back({StepKind::Advance, Key::A, seconds}); }
-void ScriptedConsole::requestClose() { script_.push_back({StepKind::Close}); }
+void ScriptedConsole::press(Key key) {
+    script_.push_back({StepKind::Press, key});
+}
+void ScriptedConsole::release(Key key) {
+    script_.push_back({StepKind::Release, key});
+}
+void ScriptedConsole::advance(double seconds) {
+    script_.push_back({StepKind::Advance, Key::A, seconds});
+}
+void ScriptedConsole::requestClose() {
+    script_.push_back({StepKind::Close});
+}
 
 void ScriptedConsole::idle(int waits) {
     for (int i = 0; i < waits; ++i) script_.push_back({StepKind::Idle});
@@ -68,7 +83,9 @@ void ScriptedConsole::pressNow(Key key) {
     queues_.addPress(s.code, s.chars);
 }
 
-void ScriptedConsole::releaseNow(Key key) { queues_.addRelease(keyboard_.release(key)); }
+void ScriptedConsole::releaseNow(Key key) {
+    queues_.addRelease(keyboard_.release(key));
+}
 
 bool ScriptedConsole::feed() {
     while (!script_.empty()) {
@@ -115,7 +132,9 @@ void ScriptedConsole::present() {
     autoRefresh_ = false;
 }
 
-double ScriptedConsole::gameClock() { return static_cast<double>(micros_ / 100000) / 10.0; }
+double ScriptedConsole::gameClock() {
+    return static_cast<double>(micros_ / 100000) / 10.0;
+}
 
 std::vector<std::string> ScriptedConsole::rows() const {
     std::vector<std::string> out;

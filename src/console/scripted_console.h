@@ -27,7 +27,7 @@ struct ScriptExhausted : std::runtime_error {
 // the game sleeps or the script says so, and the screen and every presented frame can be
 // read as text.
 class ScriptedConsole : public Console {
-public:
+  public:
     ScriptedConsole() = default;
 
     // --- The script: steps taken one key event at a time. Each time the game waits for
@@ -81,12 +81,12 @@ public:
     void setCaption(std::string_view caption) override { caption_ = caption; }
     void setIcon(const std::vector<std::string>& rows) override { icon_ = rows; }
 
-protected:
+  protected:
     double steadyMillis() override { return micros_ / 1000.0; }
     void sleepUntil(double millis) override;
     [[noreturn]] void exitProgram(int status) override { throw ProgramEnded{status, false}; }
 
-private:
+  private:
     enum class StepKind { Press, Release, Advance, Close, Idle };
     struct Step {
         StepKind kind;

@@ -35,7 +35,9 @@ constexpr std::string_view kGameOverPrompt =
 static_assert(kGameOverPrompt.size() == 69);
 
 // The remaining time in whole tenths of a second, rounded.
-long long remainingTenths(double remaining) { return std::llround(remaining * 10.0); }
+long long remainingTenths(double remaining) {
+    return std::llround(remaining * 10.0);
+}
 
 // Empties both key queues: nothing typed before the prompt reaches the command.
 void drainKeys() {

@@ -23,7 +23,8 @@ bool isOneOf(std::string_view cmd, std::initializer_list<std::string_view> words
     return std::find(words.begin(), words.end(), cmd) != words.end();
 }
 
-constexpr std::string_view kBoxBlank = "\\                                                                             \\";
+constexpr std::string_view kBoxBlank =
+    "\\                                                                             \\";
 
 // The box of controls, framed by rules, every row 79 characters wide.
 constexpr std::array<std::string_view, 13> kHelpBox = {

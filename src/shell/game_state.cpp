@@ -10,8 +10,12 @@ namespace {
 console::Console* theConsole = nullptr;
 }
 
-console::Console& con() { return *theConsole; }
+console::Console& con() {
+    return *theConsole;
+}
 
-void useConsole(console::Console& console) { theConsole = &console; }
+void useConsole(console::Console& console) {
+    theConsole = &console;
+}
 
 }  // namespace shell

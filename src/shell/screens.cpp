@@ -12,7 +12,9 @@ std::string bannerLine(std::string_view title, int width) {
     return line;
 }
 
-std::string ruleLine(int width) { return std::string(width, '_'); }
+std::string ruleLine(int width) {
+    return std::string(width, '_');
+}
 
 void waitKey() {
     console::Console& out = con();

@@ -72,18 +72,23 @@ constexpr std::array<std::string_view, 13> kStoryPageTwo = {
 };
 
 // The continue lines are padded with blanks to their full width.
-constexpr std::string_view kTitleContinue = " Press 'Enter' to read a story of ADVENTURE.               ";
+constexpr std::string_view kTitleContinue =
+    " Press 'Enter' to read a story of ADVENTURE.               ";
 constexpr std::string_view kPageOneContinue = " Press 'Enter' to [CONTINUE].           ";
-constexpr std::string_view kPageTwoContinue = " Press 'Enter' to begin the ADVENTURE.               ";
+constexpr std::string_view kPageTwoContinue =
+    " Press 'Enter' to begin the ADVENTURE.               ";
 static_assert(kTitleContinue.size() == 59 && kPageOneContinue.size() == 40 &&
               kPageTwoContinue.size() == 53);
 
-constexpr bool fitsRow(std::string_view line) { return line.size() <= 79; }
+constexpr bool fitsRow(std::string_view line) {
+    return line.size() <= 79;
+}
 
 template <std::size_t N>
 constexpr bool proseOk(const std::array<std::string_view, N>& lines) {
     for (std::string_view line : lines) {
-        if (!fitsRow(line) || line.size() < 2 || line[0] != ' ' || line[1] == ' ' || line.back() == ' ') {
+        if (!fitsRow(line) || line.size() < 2 || line[0] != ' ' || line[1] == ' ' ||
+            line.back() == ' ') {
             return false;
         }
     }

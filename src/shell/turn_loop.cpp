@@ -43,8 +43,12 @@ std::string_view areaTitle(int room) {
 }
 
 // The rooms above ground have the full-width banner; the first ten rooms a full-width rule.
-int bannerWidth(int room) { return room <= 112 ? 80 : 79; }
-int ruleWidth(int room) { return room <= 10 ? 80 : 79; }
+int bannerWidth(int room) {
+    return room <= 112 ? 80 : 79;
+}
+int ruleWidth(int room) {
+    return room <= 10 ? 80 : 79;
+}
 
 bool hintNames(std::string_view word) {
     const std::string_view hint = gameState.directions[static_cast<int>(gameState.r)];

@@ -17,7 +17,9 @@ constexpr bool printableAscii(std::string_view s) {
     return true;
 }
 
-constexpr bool endsWithoutBlank(std::string_view s) { return s.empty() || s.back() != ' '; }
+constexpr bool endsWithoutBlank(std::string_view s) {
+    return s.empty() || s.back() != ' ';
+}
 
 // Exactly `blanks` leading blanks, then a character that is not a blank.
 constexpr bool indentedBy(std::string_view s, std::size_t blanks) {
@@ -51,7 +53,9 @@ constexpr bool panelOk(const PanelLines& panel, std::size_t count) {
 }
 
 // The widest description line of a room: 80 in rooms 1-11, 79 elsewhere.
-constexpr std::size_t descriptionWidth(int room) { return room <= 11 ? 80 : 79; }
+constexpr std::size_t descriptionWidth(int room) {
+    return room <= 11 ? 80 : 79;
+}
 
 // A room's description lines: the first indented by three blanks, the others by one,
 // printable ASCII, no blank at the end, within the room's width, and broken greedily (the

@@ -431,8 +431,8 @@ TEST_F(WindowTest, GamePlaysFromTheTitleScreenToTheFarewell) {
             if (*k == '\n') {
                 key("Return");
             } else {
-                ASSERT_EQ(tool({XDOTOOL_PROGRAM, "type", "--delay", "40", std::string(1, *k)}).status,
-                          0);
+                ASSERT_EQ(
+                    tool({XDOTOOL_PROGRAM, "type", "--delay", "40", std::string(1, *k)}).status, 0);
             }
         }
         const auto wrong = awaitScreen(gameScreenAfter(step.played), step.png, step.clock);

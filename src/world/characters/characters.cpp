@@ -3,8 +3,8 @@
 #include "world/characters/cemetery_castle_tower_characters.h"
 #include "world/characters/maze_characters.h"
 #include "world/characters/village_cave_temple_characters.h"
-#include "world/objects/table_checks.h"
 #include "world/objects/object_table.h"
+#include "world/objects/table_checks.h"
 
 namespace world::characters {
 

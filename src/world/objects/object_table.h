@@ -6,8 +6,8 @@
 
 #include "world/objects/cemetery_castle_tower_objects.h"
 #include "world/objects/interaction.h"
-#include "world/objects/table_checks.h"
 #include "world/objects/maze_objects.h"
+#include "world/objects/table_checks.h"
 #include "world/objects/village_cave_temple_objects.h"
 
 namespace world::objects {
@@ -19,7 +19,7 @@ inline constexpr auto kObjectTable =
     tables::joined(kVillageCaveTempleObjects, kCemeteryCastleTowerObjects, kMazeObjects);
 
 // The number of lines of each panel of the object table, entry by entry.
-inline constexpr auto kObjectTableLines =
-    tables::joined(kVillageCaveTempleObjectLines, kCemeteryCastleTowerObjectLines, kMazeObjectLines);
+inline constexpr auto kObjectTableLines = tables::joined(
+    kVillageCaveTempleObjectLines, kCemeteryCastleTowerObjectLines, kMazeObjectLines);
 
 }  // namespace world::objects

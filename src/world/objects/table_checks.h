@@ -129,7 +129,6 @@ constexpr std::array<T, (N + ...)> joined(const std::array<T, N>&... parts) {
     return all;
 }
 
-
 // Every entry of `table` answers in a room between `first` and `last`: the rooms of the
 // area its part of the table belongs to.
 constexpr bool roomsWithin(std::span<const InteractionEntry> table, int first, int last) {
