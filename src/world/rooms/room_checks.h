@@ -239,22 +239,27 @@ constexpr int firstDoubleBlank(const Area& area) {
         area, [](const RoomRecord& room) { return singleBlanks(JoinedText(room).view()); });
 }
 
-constexpr const HintLine* hintOf(const Area& area, int room) {
-    for (const HintLine& hint : area.hints) {
-        if (hint.room == room) return &hint;
-    }
-    return nullptr;
+// Where the room's hint line stands in the area's list, or the list's size when the room
+// has none. (An index, not a pointer: with the sanitizers on, GCC will not compare the
+// address of a table with null in a constant expression.)
+constexpr std::size_t hintIndex(const Area& area, int room) {
+    std::size_t k = 0;
+    while (k < area.hints.size() && area.hints[k].room != room) ++k;
+    return k;
 }
 
 // Only the treasure rooms have a hint line: of the right shape and length, naming the
 // treasure with the names' capitals, and hidden by the treasure's flag.
 constexpr int firstBadHint(const Area& area) {
     return firstFailing(area, [&](std::size_t, const RoomRecord& room) {
-        const HintLine* hint = hintOf(area, room.number);
-        if (hint == nullptr) return room.treasureHint.empty() && room.hintFlag == nullptr;
-        return text::treasureHintOk(room.treasureHint) && room.hintFlag == hint->flag &&
-               (hint->length == 0 || room.treasureHint.size() == hint->length) &&
-               mentions(room.treasureHint, hint->treasure) &&
+        const std::size_t k = hintIndex(area, room.number);
+        if (k == area.hints.size()) {
+            return room.treasureHint.empty() && room.hintFlag == nullptr;
+        }
+        const HintLine& hint = area.hints[k];
+        return text::treasureHintOk(room.treasureHint) && room.hintFlag == hint.flag &&
+               (hint.length == 0 || room.treasureHint.size() == hint.length) &&
+               mentions(room.treasureHint, hint.treasure) &&
                capitalsOk(room.treasureHint.substr(1), area.names, area.beings);
     });
 }
