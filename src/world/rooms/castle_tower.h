@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "shell/game_state.h"
+#include "world/rooms/room_checks.h"
 #include "world/rooms/room_record.h"
-#include "world/text_rules.h"
 
 namespace world::rooms {
 
@@ -273,8 +273,6 @@ inline constexpr std::array<RoomRecord, 78> castleTowerRooms{{
 // Compile-time checks of the texts above.
 namespace castle_tower_checks {
 
-inline constexpr int kFirstRoom = 176;
-
 // The number of description lines of rooms 176-253, in room order: the prompt row of the
 // main screen follows from it.
 inline constexpr std::array<std::size_t, 78> kLineCounts{
@@ -294,11 +292,7 @@ inline constexpr std::string_view kSmallBeings[] = {"king",   "knight", "guard",
 
 // What a room's text must show, as a whole word or phrase in exactly this case: the things
 // and beings that answer the player's commands there.
-struct Mention {
-    int room;
-    std::string_view words;
-};
-inline constexpr Mention kMentions[] = {
+inline constexpr checks::Mention kMentions[] = {
     {177, "portraits"},    {178, "Knight"},       {181, "Bard"},      {184, "crest"},
     {186, "throne"},       {186, "King"},         {186, "advisors"},  {187, "troops"},
     {188, "hushed tones"}, {190, "nobles"},       {195, "paintings"}, {196, "Princess Tessaria"},
@@ -308,195 +302,28 @@ inline constexpr Mention kMentions[] = {
     {244, "stone"},        {246, "Guard"},        {247, "scratches"}, {248, "winged beast"},
     {250, "message"},      {251, "lookout point"}};
 
-// A room's description lines read as one text: since every line after the first begins
-// with its one blank, the lines joined end to end give single blanks between the words.
-struct JoinedText {
-    const RoomRecord& room;
+// The treasures of the throne room and of the winged beast's perch.
+inline constexpr checks::HintLine kHints[] = {
+    {186, &shell::GameState::gotCrown, "King's Crown"},
+    {248, &shell::GameState::gotDulk, "Fangspire of Dulk"}};
 
-    constexpr std::size_t size() const {
-        std::size_t n = 0;
-        for (const std::string_view& line : room.lines) n += line.size();
-        return n;
-    }
-    constexpr char operator[](std::size_t k) const {
-        for (const std::string_view& line : room.lines) {
-            if (k < line.size()) return line[k];
-            k -= line.size();
-        }
-        return '\0';
-    }
-};
+inline constexpr checks::Area kArea{.rooms = castleTowerRooms,
+                                    .firstRoom = 176,
+                                    .lineCounts = kLineCounts,
+                                    .names = kNames,
+                                    .beings = kSmallBeings,
+                                    .mentions = kMentions,
+                                    .hints = kHints};
 
-constexpr bool isLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
+using Failing = checks::AreaChecks<kArea>;
+inline constexpr int kBadQuotes = checks::firstBadQuotes(kArea, {.room = 249, .oneWord = false});
 
-// `words` stands in `text` with no letter directly before or after it.
-constexpr bool mentions(const auto& text, std::string_view words) {
-    const std::size_t size = text.size();
-    for (std::size_t at = 0; at + words.size() <= size; ++at) {
-        std::size_t n = 0;
-        while (n < words.size() && text[at + n] == words[n]) ++n;
-        if (n == words.size() && (at == 0 || !isLetter(text[at - 1])) &&
-            (at + n == size || !isLetter(text[at + n]))) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The letters of the word that starts at `at` (after any opening quotation mark) equal
-// one entry of `list`.
-constexpr bool wordListed(const auto& text, std::size_t at, const auto& list) {
-    const std::size_t size = text.size();
-    if (at < size && text[at] == '"') ++at;
-    std::size_t end = at;
-    while (end < size && isLetter(text[end])) ++end;
-    for (std::string_view entry : list) {
-        if (entry.size() != end - at) continue;
-        bool same = true;
-        for (std::size_t i = 0; i < entry.size(); ++i) same = same && entry[i] == text[at + i];
-        if (same) return true;
-    }
-    return false;
-}
-
-// Every word that begins with a capital letter (also behind an opening quotation mark)
-// either begins a sentence or is a name, and no being's name is written in small letters.
-constexpr bool capitalsOk(const auto& text) {
-    const std::size_t size = text.size();
-    bool sentenceStart = true;
-    for (std::size_t at = 0; at < size; ++at) {
-        if (text[at] == ' ') continue;
-        std::size_t end = at;
-        while (end < size && text[end] != ' ') ++end;
-        const char first = text[at] == '"' && at + 1 < end ? text[at + 1] : text[at];
-        if (first >= 'A' && first <= 'Z' && !sentenceStart && !wordListed(text, at, kNames)) {
-            return false;
-        }
-        if (wordListed(text, at, kSmallBeings)) return false;
-        std::size_t last = end - 1;
-        while (last > at && text[last] == '"') --last;
-        sentenceStart = text[last] == '.' || text[last] == '!' || text[last] == '?';
-        at = end;
-    }
-    return true;
-}
-
-// After the first line's indent, words are parted by single blanks, also across lines.
-constexpr bool singleBlanks(const auto& text) {
-    std::size_t at = 0;
-    while (at < text.size() && text[at] == ' ') ++at;
-    for (++at; at < text.size(); ++at) {
-        if (text[at] == ' ' && text[at - 1] == ' ') return false;
-    }
-    return true;
-}
-
-// Quotation marks stand only in room 249, as one pair on its first line around the hero's
-// thought.
-constexpr bool quotesOk(const RoomRecord& room) {
-    std::size_t marks = 0;
-    for (std::size_t i = 0; i < room.lineCount(); ++i) {
-        for (char c : room.lines[i]) marks += c == '"' ? 1 : 0;
-    }
-    if (room.number != 249) return marks == 0;
-    const std::string_view first = room.lines[0];
-    const std::size_t open = first.find('"');
-    const std::size_t close = first.find('"', open + 1);
-    return marks == 2 && open == 3 && close != std::string_view::npos && close > open + 1;
-}
-
-constexpr bool sameText(const RoomRecord& a, const RoomRecord& b) {
-    const JoinedText x{a};
-    const JoinedText y{b};
-    if (x.size() != y.size()) return false;
-    for (std::size_t k = 0; k < x.size(); ++k) {
-        if (x[k] != y[k]) return false;
-    }
-    return true;
-}
-
-// A treasure room's hint line names its treasure, is governed by that treasure's flag and
-// keeps the names' capitals; every other room has none.
-constexpr bool hintOk(const RoomRecord& room) {
-    std::string_view treasure;
-    float shell::GameState::*flag = nullptr;
-    if (room.number == 186) {
-        treasure = "King's Crown";
-        flag = &shell::GameState::gotCrown;
-    } else if (room.number == 248) {
-        treasure = "Fangspire of Dulk";
-        flag = &shell::GameState::gotDulk;
-    } else {
-        return room.treasureHint.empty() && room.hintFlag == nullptr;
-    }
-    return text::treasureHintOk(room.treasureHint) && room.hintFlag == flag &&
-           mentions(room.treasureHint, treasure) && capitalsOk(room.treasureHint.substr(1));
-}
-
-// The first room whose record fails `check`, or 0 when all pass.
-constexpr int firstFailing(auto check) {
-    for (std::size_t i = 0; i < castleTowerRooms.size(); ++i) {
-        if (!check(i, castleTowerRooms[i])) return kFirstRoom + static_cast<int>(i);
-    }
-    return 0;
-}
-
-// The first room whose text repeats that of an earlier room, or 0.
-constexpr int firstRepeatedText() {
-    for (std::size_t i = 0; i < castleTowerRooms.size(); ++i) {
-        for (std::size_t j = 0; j < i; ++j) {
-            if (sameText(castleTowerRooms[i], castleTowerRooms[j])) {
-                return castleTowerRooms[i].number;
-            }
-        }
-    }
-    return 0;
-}
-
-// The first room that does not show what it must, or 0.
-constexpr int firstMissingMention() {
-    for (const Mention& m : kMentions) {
-        const RoomRecord& room = castleTowerRooms[static_cast<std::size_t>(m.room - kFirstRoom)];
-        if (!mentions(JoinedText{room}, m.words)) return m.room;
-    }
-    return 0;
-}
-
-// Each check names the first room that fails it, or 0, so that a failed assertion shows
-// the room.
-inline constexpr int kRoomOutOfOrder = firstFailing([](std::size_t i, const RoomRecord& room) {
-    return room.number == kFirstRoom + static_cast<int>(i);
-});
-inline constexpr int kBadLines =
-    firstFailing([](std::size_t, const RoomRecord& room) { return text::descriptionOk(room); });
-inline constexpr int kWrongLineCount = firstFailing(
-    [](std::size_t i, const RoomRecord& room) { return room.lineCount() == kLineCounts[i]; });
-inline constexpr int kBadCapital =
-    firstFailing([](std::size_t, const RoomRecord& room) { return capitalsOk(JoinedText{room}); });
-inline constexpr int kDoubleBlank = firstFailing(
-    [](std::size_t, const RoomRecord& room) { return singleBlanks(JoinedText{room}); });
-inline constexpr int kBadQuotes =
-    firstFailing([](std::size_t, const RoomRecord& room) { return quotesOk(room); });
-inline constexpr int kBadHint =
-    firstFailing([](std::size_t, const RoomRecord& room) { return hintOk(room); });
-inline constexpr int kRepeatedText = firstRepeatedText();
-inline constexpr int kMissingMention = firstMissingMention();
-
-static_assert(kRoomOutOfOrder == 0, "one record per room, rooms 176-253 in order");
-static_assert(kBadLines == 0,
-              "description lines: indented, printable, within 79 columns, broken greedily");
-static_assert(kWrongLineCount == 0, "each room has its number of description lines");
-static_assert(kBadCapital == 0,
+static_assert(Failing::outOfOrder == 0, "one record per room, rooms 176-253 in order");
+static_assert(Failing::strayCapital == 0,
               "capitals only for names and at the start of a sentence; beings keep theirs");
-static_assert(kDoubleBlank == 0, "single blanks between words");
 static_assert(kBadQuotes == 0, "quotation marks only around the hero's thought in room 249");
-static_assert(kBadHint == 0,
+static_assert(Failing::badHint == 0,
               "hint lines only in rooms 186 and 248, naming the Crown and the Fangspire");
-static_assert(kRepeatedText == 0, "no two rooms share a text");
-static_assert(kMissingMention == 0,
-              "each room shows the things and beings that answer commands there");
 
 }  // namespace castle_tower_checks
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "shell/game_state.h"
+#include "world/rooms/room_checks.h"
 #include "world/rooms/room_record.h"
-#include "world/text_rules.h"
 
 namespace world::rooms {
 
@@ -255,8 +255,6 @@ inline constexpr std::array<RoomRecord, 66> caveTempleRooms{
 // Compile-time checks of the texts above.
 namespace cave_temple_checks {
 
-inline constexpr int kFirstRoom = 47;
-
 // The number of description lines of rooms 47-112, in room order: the prompt row of the
 // main screen follows from it.
 inline constexpr std::array<std::size_t, 66> kLineCounts{
@@ -273,187 +271,54 @@ inline constexpr std::string_view kNames[] = {
 
 // What a room's text must show, as a whole word or phrase in exactly this case: the things
 // and beings that answer the player's commands there.
-struct Mention {
-    int room;
-    std::string_view words;
-};
-inline constexpr Mention kMentions[] = {{53, "Miner"},
-                                        {58, "hidden door"},
-                                        {60, "golden statue"},
-                                        {66, "conversation"},
-                                        {67, "Orc"},
-                                        {71, "Wezzock nest"},
-                                        {72, "message"},
-                                        {82, "Roots"},
-                                        {88, "silver bowl"},
-                                        {91, "Priestess"},
-                                        {92, "statue"},
-                                        {93, "beds"},
-                                        {94, "portraits"},
-                                        {97, "urns"},
-                                        {98, "Priest"},
-                                        {99, "kitchen"},
-                                        {99, "ingredients"},
-                                        {99, "stew"},
-                                        {101, "ancient scrolls"},
-                                        {102, "Priestess"},
-                                        {103, "ancient texts"},
-                                        {103, "symbols"},
-                                        {104, "Old Priest"},
-                                        {106, "cells"},
-                                        {107, "God of Life"},
-                                        {109, "crates"},
-                                        {111, "books"},
-                                        {111, "scrolls"},
-                                        {112, "Head Priest"},
-                                        {112, "banners"}};
+inline constexpr checks::Mention kMentions[] = {{53, "Miner"},
+                                                {58, "hidden door"},
+                                                {60, "golden statue"},
+                                                {66, "conversation"},
+                                                {67, "Orc"},
+                                                {71, "Wezzock nest"},
+                                                {72, "message"},
+                                                {82, "Roots"},
+                                                {88, "silver bowl"},
+                                                {91, "Priestess"},
+                                                {92, "statue"},
+                                                {93, "beds"},
+                                                {94, "portraits"},
+                                                {97, "urns"},
+                                                {98, "Priest"},
+                                                {99, "kitchen"},
+                                                {99, "ingredients"},
+                                                {99, "stew"},
+                                                {101, "ancient scrolls"},
+                                                {102, "Priestess"},
+                                                {103, "ancient texts"},
+                                                {103, "symbols"},
+                                                {104, "Old Priest"},
+                                                {106, "cells"},
+                                                {107, "God of Life"},
+                                                {109, "crates"},
+                                                {111, "books"},
+                                                {111, "scrolls"},
+                                                {112, "Head Priest"},
+                                                {112, "banners"}};
 
-// A room's description lines read as one text: since every line after the first begins
-// with its one blank, the lines joined end to end give single blanks between the words.
-struct JoinedText {
-    const RoomRecord& room;
+// The one treasure of the cave and the temple.
+inline constexpr checks::HintLine kHints[] = {
+    {71, &shell::GameState::gotShard, "Shard of Eternal Light"}};
 
-    constexpr std::size_t size() const {
-        std::size_t n = 0;
-        for (const std::string_view& line : room.lines) n += line.size();
-        return n;
-    }
-    constexpr char operator[](std::size_t k) const {
-        for (const std::string_view& line : room.lines) {
-            if (k < line.size()) return line[k];
-            k -= line.size();
-        }
-        return '\0';
-    }
-};
+inline constexpr checks::Area kArea{.rooms = caveTempleRooms,
+                                    .firstRoom = 47,
+                                    .lineCounts = kLineCounts,
+                                    .names = kNames,
+                                    .mentions = kMentions,
+                                    .hints = kHints};
 
-constexpr bool isLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
+using Failing = checks::AreaChecks<kArea>;
 
-// `words` stands in `text` with no letter directly before or after it.
-constexpr bool mentions(const auto& text, std::string_view words) {
-    const std::size_t size = text.size();
-    for (std::size_t at = 0; at + words.size() <= size; ++at) {
-        std::size_t n = 0;
-        while (n < words.size() && text[at + n] == words[n]) ++n;
-        if (n == words.size() && (at == 0 || !isLetter(text[at - 1])) &&
-            (at + n == size || !isLetter(text[at + n]))) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Every word that begins with a capital letter either begins a sentence or is a name.
-constexpr bool capitalsOk(const auto& text) {
-    const std::size_t size = text.size();
-    char before = '.';  // the last character before the current word that is not a blank
-    for (std::size_t at = 0; at < size; ++at) {
-        if (text[at] == ' ') continue;
-        std::size_t end = at;
-        while (end < size && text[end] != ' ') ++end;
-        if (text[at] >= 'A' && text[at] <= 'Z' && before != '.' && before != '!' && before != '?') {
-            std::size_t letters = at;
-            while (letters < end && isLetter(text[letters])) ++letters;
-            bool named = false;
-            for (std::string_view name : kNames) {
-                if (name.size() == letters - at) {
-                    bool same = true;
-                    for (std::size_t i = 0; i < name.size(); ++i)
-                        same = same && name[i] == text[at + i];
-                    named = named || same;
-                }
-            }
-            if (!named) return false;
-        }
-        before = text[end - 1];
-        at = end;
-    }
-    return true;
-}
-
-// After the first line's indent, words are parted by single blanks, also across lines.
-constexpr bool singleBlanks(const auto& text) {
-    std::size_t at = 0;
-    while (at < text.size() && text[at] == ' ') ++at;
-    for (++at; at < text.size(); ++at) {
-        if (text[at] == ' ' && text[at - 1] == ' ') return false;
-    }
-    return true;
-}
-
-constexpr bool sameText(const RoomRecord& a, const RoomRecord& b) {
-    const JoinedText x{a};
-    const JoinedText y{b};
-    if (x.size() != y.size()) return false;
-    for (std::size_t k = 0; k < x.size(); ++k) {
-        if (x[k] != y[k]) return false;
-    }
-    return true;
-}
-
-// The first room whose record fails `check`, or 0 when all pass.
-constexpr int firstFailing(auto check) {
-    for (std::size_t i = 0; i < caveTempleRooms.size(); ++i) {
-        if (!check(i, caveTempleRooms[i])) return kFirstRoom + static_cast<int>(i);
-    }
-    return 0;
-}
-
-// The first room whose text repeats that of an earlier room, or 0.
-constexpr int firstRepeatedText() {
-    for (std::size_t i = 0; i < caveTempleRooms.size(); ++i) {
-        for (std::size_t j = 0; j < i; ++j) {
-            if (sameText(caveTempleRooms[i], caveTempleRooms[j])) return caveTempleRooms[i].number;
-        }
-    }
-    return 0;
-}
-
-// The first room that does not show what it must, or 0.
-constexpr int firstMissingMention() {
-    for (const Mention& m : kMentions) {
-        const RoomRecord& room = caveTempleRooms[static_cast<std::size_t>(m.room - kFirstRoom)];
-        if (!mentions(JoinedText{room}, m.words)) return m.room;
-    }
-    return 0;
-}
-
-// Each check names the first room that fails it, or 0, so that a failed assertion shows
-// the room.
-inline constexpr int kRoomOutOfOrder = firstFailing([](std::size_t i, const RoomRecord& room) {
-    return room.number == kFirstRoom + static_cast<int>(i);
-});
-inline constexpr int kBadLines =
-    firstFailing([](std::size_t, const RoomRecord& room) { return text::descriptionOk(room); });
-inline constexpr int kWrongLineCount = firstFailing(
-    [](std::size_t i, const RoomRecord& room) { return room.lineCount() == kLineCounts[i]; });
-inline constexpr int kStrayCapital =
-    firstFailing([](std::size_t, const RoomRecord& room) { return capitalsOk(JoinedText{room}); });
-inline constexpr int kDoubleBlank = firstFailing(
-    [](std::size_t, const RoomRecord& room) { return singleBlanks(JoinedText{room}); });
-inline constexpr int kBadHint = firstFailing([](std::size_t, const RoomRecord& room) {
-    if (room.number != 71) return room.treasureHint.empty() && !room.hintFlag;
-    return text::treasureHintOk(room.treasureHint) &&
-           room.hintFlag == &shell::GameState::gotShard &&
-           mentions(room.treasureHint, "Shard of Eternal Light") &&
-           capitalsOk(room.treasureHint.substr(1));
-});
-inline constexpr int kRepeatedText = firstRepeatedText();
-inline constexpr int kMissingMention = firstMissingMention();
-
-static_assert(kRoomOutOfOrder == 0, "one record per room, rooms 47-112 in order");
-static_assert(kBadLines == 0,
-              "description lines: indented, printable, within 79 columns, broken greedily");
-static_assert(kWrongLineCount == 0, "each room has its number of description lines");
-static_assert(kStrayCapital == 0, "capitals only for names and at the start of a sentence");
-static_assert(kDoubleBlank == 0, "single blanks between words");
-static_assert(kBadHint == 0,
+static_assert(Failing::outOfOrder == 0, "one record per room, rooms 47-112 in order");
+static_assert(Failing::strayCapital == 0, "capitals only for names and at the start of a sentence");
+static_assert(Failing::badHint == 0,
               "only room 71 has a hint line: the Shard's, shown until the Shard is taken");
-static_assert(kRepeatedText == 0, "no two rooms share a text");
-static_assert(kMissingMention == 0,
-              "each room shows the things and beings that answer commands there");
 
 }  // namespace cave_temple_checks
 

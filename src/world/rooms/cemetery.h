@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "shell/game_state.h"
+#include "world/rooms/room_checks.h"
 #include "world/rooms/room_record.h"
-#include "world/text_rules.h"
 
 namespace world::rooms {
 
@@ -218,8 +218,6 @@ inline constexpr std::array<RoomRecord, 63> cemeteryRooms{{
 // Compile-time checks of the texts above.
 namespace cemetery_checks {
 
-inline constexpr int kFirstRoom = 113;
-
 // The number of description lines of rooms 113-175, in room order: the prompt row of the
 // main screen follows from it.
 inline constexpr std::array<std::size_t, 63> kLineCounts{
@@ -232,190 +230,55 @@ inline constexpr std::string_view kNames[] = {"Pelmarosse", "Relic"};
 
 // What a room's text must show, as a whole word or phrase in exactly this case: the things
 // and beings that answer the player's commands there.
-struct Mention {
-    int room;
-    std::string_view words;
-};
-inline constexpr Mention kMentions[] = {{118, "grave stones"},
-                                        {121, "young woman"},
-                                        {122, "head stones"},
-                                        {124, "statue"},
-                                        {125, "monk"},
-                                        {126, "apple tree"},
-                                        {128, "funeral service"},
-                                        {128, "observe"},
-                                        {132, "willow tree"},
-                                        {134, "lost soul"},
-                                        {136, "whispers"},
-                                        {138, "bridge"},
-                                        {142, "open grave"},
-                                        {143, "grave marker"},
-                                        {143, "owl"},
-                                        {145, "broken shovel"},
-                                        {147, "old woman"},
-                                        {149, "flower"},
-                                        {149, "toy"},
-                                        {151, "cloaked figure"},
-                                        {154, "orbs of light"},
-                                        {158, "fire"},
-                                        {158, "rabbit"},
-                                        {158, "caretaker"},
-                                        {159, "small bones"},
-                                        {164, "jewelry"},
-                                        {165, "disturbed graves"},
-                                        {170, "grave"},
-                                        {174, "tables"},
-                                        {175, "altar"},
-                                        {175, "necromancer"}};
+inline constexpr checks::Mention kMentions[] = {{118, "grave stones"},
+                                                {121, "young woman"},
+                                                {122, "head stones"},
+                                                {124, "statue"},
+                                                {125, "monk"},
+                                                {126, "apple tree"},
+                                                {128, "funeral service"},
+                                                {128, "observe"},
+                                                {132, "willow tree"},
+                                                {134, "lost soul"},
+                                                {136, "whispers"},
+                                                {138, "bridge"},
+                                                {142, "open grave"},
+                                                {143, "grave marker"},
+                                                {143, "owl"},
+                                                {145, "broken shovel"},
+                                                {147, "old woman"},
+                                                {149, "flower"},
+                                                {149, "toy"},
+                                                {151, "cloaked figure"},
+                                                {154, "orbs of light"},
+                                                {158, "fire"},
+                                                {158, "rabbit"},
+                                                {158, "caretaker"},
+                                                {159, "small bones"},
+                                                {164, "jewelry"},
+                                                {165, "disturbed graves"},
+                                                {170, "grave"},
+                                                {174, "tables"},
+                                                {175, "altar"},
+                                                {175, "necromancer"}};
 
-// A room's description lines read as one text: every line after the first begins with its
-// one blank, so the lines joined end to end part the words by single blanks.
-struct JoinedText {
-    const RoomRecord& room;
+inline constexpr checks::HintLine kHints[] = {
+    {126, &shell::GameState::gotRelic, "Pelmarosse Relic"}};
 
-    constexpr std::size_t size() const {
-        std::size_t n = 0;
-        for (const std::string_view& line : room.lines) n += line.size();
-        return n;
-    }
-    constexpr char operator[](std::size_t k) const {
-        for (const std::string_view& line : room.lines) {
-            if (k < line.size()) return line[k];
-            k -= line.size();
-        }
-        return '\0';
-    }
-};
+inline constexpr checks::Area kArea{.rooms = cemeteryRooms,
+                                    .firstRoom = 113,
+                                    .lineCounts = kLineCounts,
+                                    .names = kNames,
+                                    .mentions = kMentions,
+                                    .hints = kHints};
 
-constexpr bool isLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
+using Failing = checks::AreaChecks<kArea>;
 
-// `words` stands in `text` with no letter directly before or after it.
-constexpr bool mentions(const auto& text, std::string_view words) {
-    const std::size_t size = text.size();
-    for (std::size_t at = 0; at + words.size() <= size; ++at) {
-        std::size_t n = 0;
-        while (n < words.size() && text[at + n] == words[n]) ++n;
-        if (n == words.size() && (at == 0 || !isLetter(text[at - 1])) &&
-            (at + n == size || !isLetter(text[at + n]))) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The letters of the word that begins at `at` form one of the names.
-constexpr bool isName(const auto& text, std::size_t at) {
-    std::size_t end = at;
-    while (end < text.size() && isLetter(text[end])) ++end;
-    for (std::string_view name : kNames) {
-        if (name.size() != end - at) continue;
-        std::size_t n = 0;
-        while (n < name.size() && name[n] == text[at + n]) ++n;
-        if (n == name.size()) return true;
-    }
-    return false;
-}
-
-// Every word that begins with a capital letter either begins a sentence or is a name.
-constexpr bool capitalsOk(const auto& text) {
-    char before = '.';  // the last character before the current word that is not a blank
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] == ' ') continue;
-        std::size_t end = at;
-        while (end < text.size() && text[end] != ' ') ++end;
-        const bool sentenceStart = before == '.' || before == '!' || before == '?';
-        if (text[at] >= 'A' && text[at] <= 'Z' && !sentenceStart && !isName(text, at)) {
-            return false;
-        }
-        before = text[end - 1];
-        at = end;
-    }
-    return true;
-}
-
-// After the first line's indent, words are parted by single blanks, also across lines.
-constexpr bool singleBlanks(const auto& text) {
-    std::size_t at = 0;
-    while (at < text.size() && text[at] == ' ') ++at;
-    for (++at; at < text.size(); ++at) {
-        if (text[at] == ' ' && text[at - 1] == ' ') return false;
-    }
-    return true;
-}
-
-constexpr bool sameText(const RoomRecord& a, const RoomRecord& b) {
-    const JoinedText x{a};
-    const JoinedText y{b};
-    if (x.size() != y.size()) return false;
-    for (std::size_t k = 0; k < x.size(); ++k) {
-        if (x[k] != y[k]) return false;
-    }
-    return true;
-}
-
-// The first room whose record fails `check`, or 0 when all pass.
-constexpr int firstFailing(auto check) {
-    for (std::size_t i = 0; i < cemeteryRooms.size(); ++i) {
-        if (!check(i, cemeteryRooms[i])) return kFirstRoom + static_cast<int>(i);
-    }
-    return 0;
-}
-
-// The first room whose text repeats that of an earlier room, or 0.
-constexpr int firstRepeatedText() {
-    for (std::size_t i = 0; i < cemeteryRooms.size(); ++i) {
-        for (std::size_t j = 0; j < i; ++j) {
-            if (sameText(cemeteryRooms[i], cemeteryRooms[j])) return cemeteryRooms[i].number;
-        }
-    }
-    return 0;
-}
-
-// The first room that does not show what it must, or 0.
-constexpr int firstMissingMention() {
-    for (const Mention& m : kMentions) {
-        const RoomRecord& room = cemeteryRooms[static_cast<std::size_t>(m.room - kFirstRoom)];
-        if (!mentions(JoinedText{room}, m.words)) return m.room;
-    }
-    return 0;
-}
-
-// Each check names the first room that fails it, or 0, so that a failed assertion shows
-// the room.
-inline constexpr int kRoomOutOfOrder = firstFailing([](std::size_t i, const RoomRecord& room) {
-    return room.number == kFirstRoom + static_cast<int>(i);
-});
-inline constexpr int kBadLines =
-    firstFailing([](std::size_t, const RoomRecord& room) { return text::descriptionOk(room); });
-inline constexpr int kWrongLineCount = firstFailing(
-    [](std::size_t i, const RoomRecord& room) { return room.lineCount() == kLineCounts[i]; });
-inline constexpr int kStrayCapital =
-    firstFailing([](std::size_t, const RoomRecord& room) { return capitalsOk(JoinedText{room}); });
-inline constexpr int kDoubleBlank = firstFailing(
-    [](std::size_t, const RoomRecord& room) { return singleBlanks(JoinedText{room}); });
-inline constexpr int kBadHint = firstFailing([](std::size_t, const RoomRecord& room) {
-    if (room.number != 126) return room.treasureHint.empty() && !room.hintFlag;
-    return text::treasureHintOk(room.treasureHint) &&
-           room.hintFlag == &shell::GameState::gotRelic &&
-           mentions(room.treasureHint, "Pelmarosse Relic") &&
-           capitalsOk(room.treasureHint.substr(1));
-});
-inline constexpr int kRepeatedText = firstRepeatedText();
-inline constexpr int kMissingMention = firstMissingMention();
-
-static_assert(kRoomOutOfOrder == 0, "one record per room, rooms 113-175 in order");
-static_assert(kBadLines == 0,
-              "description lines: indented, printable, within 79 columns, broken greedily");
-static_assert(kWrongLineCount == 0, "each room has its number of description lines");
-static_assert(kStrayCapital == 0, "capitals only for the Relic and at the start of a sentence");
-static_assert(kDoubleBlank == 0, "single blanks between words");
-static_assert(kBadHint == 0,
+static_assert(Failing::outOfOrder == 0, "one record per room, rooms 113-175 in order");
+static_assert(Failing::strayCapital == 0,
+              "capitals only for the Relic and at the start of a sentence");
+static_assert(Failing::badHint == 0,
               "only room 126 has a hint line: the Relic's, shown until the Relic is taken");
-static_assert(kRepeatedText == 0, "no two rooms share a text");
-static_assert(kMissingMention == 0,
-              "each room shows the things and beings that answer commands there");
 
 }  // namespace cemetery_checks
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "shell/game_state.h"
+#include "world/rooms/room_checks.h"
 #include "world/rooms/room_record.h"
-#include "world/text_rules.h"
 
 namespace world::rooms {
 
@@ -429,8 +429,6 @@ inline constexpr std::array<RoomRecord, 132> mazeOneRooms{{
 // Compile-time checks of the texts above.
 namespace maze_one_checks {
 
-inline constexpr int kFirstRoom = 254;
-
 // The number of description lines of rooms 254-385, in room order: the prompt row of the
 // main screen follows from it.
 inline constexpr std::array<std::size_t, 132> kLineCounts{
@@ -453,187 +451,46 @@ inline constexpr std::string_view kSmallBeings[] = {"gavvaruk", "yabbick", "ruvv
 
 // What a room's text must show, as a whole word or phrase in exactly this case: the things
 // and beings that answer the player's commands there.
-struct Mention {
-    int room;
-    std::string_view words;
-};
-inline constexpr Mention kMentions[] = {{272, "Gavvaruk"},
-                                        {275, "Yabbick"},
-                                        {289, "woman"},
-                                        {291, "beds"},
-                                        {292, "wooden dishes"},
-                                        {293, "elderly priest"},
-                                        {299, "skeletal remains"},
-                                        {304, "Ruvvok"},
-                                        {307, "statues"},
-                                        {311, "Priestess"},
-                                        {323, "Tulvakin Sage"},
-                                        {324, "mushrooms"},
-                                        {328, "Tulvakin Sage"},
-                                        {330, "voices"},
-                                        {332, "shadows"},
-                                        {344, "Adventurer"},
-                                        {355, "portal"},
-                                        {357, "Mermen"},
-                                        {359, "statues"},
-                                        {361, "vines"},
-                                        {363, "crates"},
-                                        {367, "adventurer"}};
+inline constexpr checks::Mention kMentions[] = {{272, "Gavvaruk"},
+                                                {275, "Yabbick"},
+                                                {289, "woman"},
+                                                {291, "beds"},
+                                                {292, "wooden dishes"},
+                                                {293, "elderly priest"},
+                                                {299, "skeletal remains"},
+                                                {304, "Ruvvok"},
+                                                {307, "statues"},
+                                                {311, "Priestess"},
+                                                {323, "Tulvakin Sage"},
+                                                {324, "mushrooms"},
+                                                {328, "Tulvakin Sage"},
+                                                {330, "voices"},
+                                                {332, "shadows"},
+                                                {344, "Adventurer"},
+                                                {355, "portal"},
+                                                {357, "Mermen"},
+                                                {359, "statues"},
+                                                {361, "vines"},
+                                                {363, "crates"},
+                                                {367, "adventurer"}};
 
-// A room's description lines read as one text: since every line after the first begins
-// with its one blank, the lines joined end to end give single blanks between the words.
-struct JoinedText {
-    const RoomRecord& room;
+inline constexpr checks::HintLine kHints[] = {{298, &shell::GameState::gotTear, "Ashen Tear"}};
 
-    constexpr std::size_t size() const {
-        std::size_t n = 0;
-        for (const std::string_view& line : room.lines) n += line.size();
-        return n;
-    }
-    constexpr char operator[](std::size_t k) const {
-        for (const std::string_view& line : room.lines) {
-            if (k < line.size()) return line[k];
-            k -= line.size();
-        }
-        return '\0';
-    }
-};
+inline constexpr checks::Area kArea{.rooms = mazeOneRooms,
+                                    .firstRoom = 254,
+                                    .lineCounts = kLineCounts,
+                                    .names = kNames,
+                                    .beings = kSmallBeings,
+                                    .mentions = kMentions,
+                                    .hints = kHints};
 
-constexpr bool isLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
+using Failing = checks::AreaChecks<kArea>;
 
-// The letters of `text` from `at` to `end` are exactly `word`.
-constexpr bool spells(const auto& text, std::size_t at, std::size_t end, std::string_view word) {
-    if (end - at != word.size()) return false;
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        if (text[at + i] != word[i]) return false;
-    }
-    return true;
-}
-
-constexpr bool listed(const auto& text, std::size_t at, std::size_t end, const auto& list) {
-    for (std::string_view word : list) {
-        if (spells(text, at, end, word)) return true;
-    }
-    return false;
-}
-
-// `words` stands in `text` with no letter directly before or after it.
-constexpr bool mentions(const auto& text, std::string_view words) {
-    const std::size_t size = text.size();
-    for (std::size_t at = 0; at + words.size() <= size; ++at) {
-        if (spells(text, at, at + words.size(), words) && (at == 0 || !isLetter(text[at - 1])) &&
-            (at + words.size() == size || !isLetter(text[at + words.size()]))) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Every word that begins with a capital letter either begins a sentence or is a name, and
-// no being's name is written in small letters.
-constexpr bool capitalsOk(const auto& text) {
-    const std::size_t size = text.size();
-    char before = '.';  // the last character before the current word that is not a blank
-    for (std::size_t at = 0; at < size; ++at) {
-        if (text[at] == ' ') continue;
-        std::size_t end = at;
-        while (end < size && text[end] != ' ') ++end;
-        std::size_t letters = at;
-        while (letters < end && isLetter(text[letters])) ++letters;
-        const bool capital = text[at] >= 'A' && text[at] <= 'Z';
-        if (capital && before != '.' && before != '!' && before != '?' &&
-            !listed(text, at, letters, kNames)) {
-            return false;
-        }
-        if (listed(text, at, letters, kSmallBeings)) return false;
-        before = text[end - 1];
-        at = end;
-    }
-    return true;
-}
-
-// After the first line's indent, words are parted by single blanks, also across lines.
-constexpr bool singleBlanks(const auto& text) {
-    std::size_t at = 0;
-    while (at < text.size() && text[at] == ' ') ++at;
-    for (++at; at < text.size(); ++at) {
-        if (text[at] == ' ' && text[at - 1] == ' ') return false;
-    }
-    return true;
-}
-
-constexpr bool sameText(const RoomRecord& a, const RoomRecord& b) {
-    const JoinedText x{a};
-    const JoinedText y{b};
-    if (x.size() != y.size()) return false;
-    for (std::size_t k = 0; k < x.size(); ++k) {
-        if (x[k] != y[k]) return false;
-    }
-    return true;
-}
-
-// The first room whose record fails `check`, or 0 when all pass.
-constexpr int firstFailing(auto check) {
-    for (std::size_t i = 0; i < mazeOneRooms.size(); ++i) {
-        if (!check(i, mazeOneRooms[i])) return kFirstRoom + static_cast<int>(i);
-    }
-    return 0;
-}
-
-// The first room whose text repeats that of an earlier room, or 0.
-constexpr int firstRepeatedText() {
-    for (std::size_t i = 0; i < mazeOneRooms.size(); ++i) {
-        for (std::size_t j = 0; j < i; ++j) {
-            if (sameText(mazeOneRooms[i], mazeOneRooms[j])) return mazeOneRooms[i].number;
-        }
-    }
-    return 0;
-}
-
-// The first room that does not show what it must, or 0.
-constexpr int firstMissingMention() {
-    for (const Mention& m : kMentions) {
-        const RoomRecord& room = mazeOneRooms[static_cast<std::size_t>(m.room - kFirstRoom)];
-        if (!mentions(JoinedText{room}, m.words)) return m.room;
-    }
-    return 0;
-}
-
-// Each check names the first room that fails it, or 0, so that a failed assertion shows
-// the room.
-inline constexpr int kRoomOutOfOrder = firstFailing([](std::size_t i, const RoomRecord& room) {
-    return room.number == kFirstRoom + static_cast<int>(i);
-});
-inline constexpr int kBadLines =
-    firstFailing([](std::size_t, const RoomRecord& room) { return text::descriptionOk(room); });
-inline constexpr int kWrongLineCount = firstFailing(
-    [](std::size_t i, const RoomRecord& room) { return room.lineCount() == kLineCounts[i]; });
-inline constexpr int kStrayCapital =
-    firstFailing([](std::size_t, const RoomRecord& room) { return capitalsOk(JoinedText{room}); });
-inline constexpr int kDoubleBlank = firstFailing(
-    [](std::size_t, const RoomRecord& room) { return singleBlanks(JoinedText{room}); });
-inline constexpr int kBadHint = firstFailing([](std::size_t, const RoomRecord& room) {
-    if (room.number != 298) return room.treasureHint.empty() && !room.hintFlag;
-    return text::treasureHintOk(room.treasureHint) && room.hintFlag == &shell::GameState::gotTear &&
-           mentions(room.treasureHint, "Ashen Tear") && capitalsOk(room.treasureHint.substr(1));
-});
-inline constexpr int kRepeatedText = firstRepeatedText();
-inline constexpr int kMissingMention = firstMissingMention();
-
-static_assert(kRoomOutOfOrder == 0, "one record per room, rooms 254-385 in order");
-static_assert(kBadLines == 0,
-              "description lines: indented, printable, within 79 columns, broken greedily");
-static_assert(kWrongLineCount == 0, "each room has its number of description lines");
-static_assert(kStrayCapital == 0,
+static_assert(Failing::outOfOrder == 0, "one record per room, rooms 254-385 in order");
+static_assert(Failing::strayCapital == 0,
               "capitals only for names and at the start of a sentence, never a small name");
-static_assert(kDoubleBlank == 0, "single blanks between words");
-static_assert(kBadHint == 0,
+static_assert(Failing::badHint == 0,
               "only room 298 has a hint line: the Ashen Tear's, shown until the Tear is taken");
-static_assert(kRepeatedText == 0, "no two rooms share a text");
-static_assert(kMissingMention == 0,
-              "each room shows the things and beings that answer commands there");
 
 }  // namespace maze_one_checks
 

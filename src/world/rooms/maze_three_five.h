@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "shell/game_state.h"
+#include "world/rooms/room_checks.h"
 #include "world/rooms/room_record.h"
-#include "world/text_rules.h"
 
 namespace world::rooms {
 
@@ -484,15 +484,20 @@ inline constexpr std::array<std::size_t, 34> kLevelFiveLineCounts{
     2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3,
     2, 2, 2, 2, 3, 2, 2, 3, 2, 2, 2, 2, 2, 3, 2, 2, 5};
 
-constexpr bool onLevelFour(int room) {
-    return room >= 557 && room <= 684;
-}
+// The rooms of level four, which all print kLevelFourLines.
+inline constexpr checks::SharedText kLevelFour{557, 684, kLevelFourLines};
 
-constexpr std::size_t expectedLineCount(int room) {
-    if (room <= 556) return kLevelThreeLineCounts[static_cast<std::size_t>(room - 490)];
-    if (onLevelFour(room)) return 2;
-    return kLevelFiveLineCounts[static_cast<std::size_t>(room - 685)];
-}
+// The line counts of all the rooms 490-718: level three, level four, level five.
+inline constexpr std::array<std::size_t, 229> kLineCounts = [] {
+    std::array<std::size_t, 229> counts{};
+    std::size_t i = 0;
+    for (std::size_t count : kLevelThreeLineCounts) counts[i++] = count;
+    for (int room = kLevelFour.first; room <= kLevelFour.last; ++room) {
+        counts[i++] = RoomRecord{room, kLevelFourLines}.lineCount();
+    }
+    for (std::size_t count : kLevelFiveLineCounts) counts[i++] = count;
+    return counts;
+}();
 
 // The names of beings and treasures, written with capitals; any other word with a capital
 // letter must begin a sentence.
@@ -506,227 +511,46 @@ inline constexpr std::string_view kSmallBeings[] = {
 
 // What a room's text must show, as a whole word or phrase in exactly this case: the things
 // and beings that answer the player's commands there.
-struct Mention {
-    int room;
-    std::string_view words;
-};
-inline constexpr Mention kMentions[] = {{500, "Toad"},         {501, "bones"},
-                                        {509, "Hermit"},       {510, "altar"},
-                                        {515, "wheat"},        {519, "bed"},
-                                        {519, "dresser"},      {527, "webbing"},
-                                        {529, "Robed Figure"}, {531, "skeletal remains"},
-                                        {534, "webs"},         {537, "skeletal remains"},
-                                        {539, "cocoon"},       {544, "spider webs"},
-                                        {545, "cocoons"},      {548, "body"},
-                                        {549, "bones"},        {550, "altar"},
-                                        {550, "bed"},          {550, "Priest"},
-                                        {551, "Holy Spirit"},  {693, "stream"},
-                                        {704, "Apprentice"},   {708, "window"},
-                                        {709, "Specter"},      {718, "Hazimyra"}};
+inline constexpr checks::Mention kMentions[] = {{500, "Toad"},         {501, "bones"},
+                                                {509, "Hermit"},       {510, "altar"},
+                                                {515, "wheat"},        {519, "bed"},
+                                                {519, "dresser"},      {527, "webbing"},
+                                                {529, "Robed Figure"}, {531, "skeletal remains"},
+                                                {534, "webs"},         {537, "skeletal remains"},
+                                                {539, "cocoon"},       {544, "spider webs"},
+                                                {545, "cocoons"},      {548, "body"},
+                                                {549, "bones"},        {550, "altar"},
+                                                {550, "bed"},          {550, "Priest"},
+                                                {551, "Holy Spirit"},  {693, "stream"},
+                                                {704, "Apprentice"},   {708, "window"},
+                                                {709, "Specter"},      {718, "Hazimyra"}};
 
-// A room's description lines read as one text: since every line after the first begins
-// with its one blank, the lines joined end to end give single blanks between the words.
-struct JoinedText {
-    const RoomRecord& room;
+// The treasure whose hint line a room shows, by its flag and name, and the length of the
+// line where it is fixed; only four rooms have one.
+inline constexpr checks::HintLine kHints[] = {
+    {506, &shell::GameState::gotMirror, "Obsidian Mirror", 62},
+    {555, &shell::GameState::gotMirror, "Obsidian Mirror"},
+    {642, &shell::GameState::gotShield, "Shield of Eternity", 65},
+    {710, &shell::GameState::gotGauntlet, "Gauntlet of Dominion", 68}};
 
-    constexpr std::size_t size() const {
-        std::size_t n = 0;
-        for (const std::string_view& line : room.lines) n += line.size();
-        return n;
-    }
-    constexpr char operator[](std::size_t k) const {
-        for (const std::string_view& line : room.lines) {
-            if (k < line.size()) return line[k];
-            k -= line.size();
-        }
-        return '\0';
-    }
-};
+inline constexpr checks::Area kArea{.rooms = mazeThreeFiveRooms,
+                                    .firstRoom = 490,
+                                    .lineCounts = kLineCounts,
+                                    .names = kNames,
+                                    .beings = kSmallBeings,
+                                    .mentions = kMentions,
+                                    .hints = kHints,
+                                    .shared = kLevelFour};
 
-constexpr bool isLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
+using Failing = checks::AreaChecks<kArea>;
 
-// `words` stands in `text` with no letter directly before or after it.
-constexpr bool mentions(const auto& text, std::string_view words) {
-    const std::size_t size = text.size();
-    for (std::size_t at = 0; at + words.size() <= size; ++at) {
-        std::size_t n = 0;
-        while (n < words.size() && text[at + n] == words[n]) ++n;
-        if (n == words.size() && (at == 0 || !isLetter(text[at - 1])) &&
-            (at + n == size || !isLetter(text[at + n]))) {
-            return true;
-        }
-    }
-    return false;
-}
-
-constexpr bool isName(const auto& text, std::size_t at, std::size_t letters) {
-    for (std::string_view name : kNames) {
-        if (name.size() != letters) continue;
-        std::size_t i = 0;
-        while (i < letters && name[i] == text[at + i]) ++i;
-        if (i == letters) return true;
-    }
-    return false;
-}
-
-// Every word that begins with a capital letter either begins a sentence or is a name, and
-// no being that answers commands is written in small letters.
-constexpr bool capitalsOk(const auto& text) {
-    for (std::string_view being : kSmallBeings) {
-        if (mentions(text, being)) return false;
-    }
-    const std::size_t size = text.size();
-    char before = '.';  // the last character before the current word that is not a blank
-    for (std::size_t at = 0; at < size; ++at) {
-        if (text[at] == ' ') continue;
-        std::size_t end = at;
-        while (end < size && text[end] != ' ') ++end;
-        if (text[at] >= 'A' && text[at] <= 'Z' && before != '.' && before != '!' && before != '?') {
-            std::size_t letters = 0;
-            while (at + letters < end && isLetter(text[at + letters])) ++letters;
-            if (!isName(text, at, letters)) return false;
-        }
-        before = text[end - 1];
-        at = end;
-    }
-    return true;
-}
-
-// After the first line's indent, words are parted by single blanks, also across lines.
-constexpr bool singleBlanks(const auto& text) {
-    std::size_t at = 0;
-    while (at < text.size() && text[at] == ' ') ++at;
-    for (++at; at < text.size(); ++at) {
-        if (text[at] == ' ' && text[at - 1] == ' ') return false;
-    }
-    return true;
-}
-
-constexpr bool sameText(const RoomRecord& a, const RoomRecord& b) {
-    const JoinedText x{a};
-    const JoinedText y{b};
-    if (x.size() != y.size()) return false;
-    for (std::size_t k = 0; k < x.size(); ++k) {
-        if (x[k] != y[k]) return false;
-    }
-    return true;
-}
-
-constexpr bool printsLevelFourLines(const RoomRecord& room) {
-    const RoomRecord levelFour{557, kLevelFourLines};
-    return room.lineCount() == levelFour.lineCount() && sameText(room, levelFour);
-}
-
-// The first room whose record fails `check`, or 0 when all pass.
-constexpr int firstFailing(auto check) {
-    for (std::size_t i = 0; i < mazeThreeFiveRooms.size(); ++i) {
-        if (!check(i, mazeThreeFiveRooms[i])) return mazeThreeFiveRooms[i].number;
-    }
-    return 0;
-}
-
-// The same over the distinct texts: every room outside level four, and room 557 for the one
-// text that all of level four prints (the line count check holds the others to it).
-constexpr int firstFailingText(auto check) {
-    for (const RoomRecord& room : mazeThreeFiveRooms) {
-        if (onLevelFour(room.number) && room.number != 557) continue;
-        if (!check(room)) return room.number;
-    }
-    return 0;
-}
-
-// The first room whose text repeats that of an earlier room, or 0. The rooms of level four
-// share one text on purpose; no other room may repeat it or another room's text.
-constexpr int firstRepeatedText() {
-    const RoomRecord levelFour{557, kLevelFourLines};
-    for (std::size_t i = 0; i < mazeThreeFiveRooms.size(); ++i) {
-        const RoomRecord& room = mazeThreeFiveRooms[i];
-        if (onLevelFour(room.number)) continue;
-        if (sameText(room, levelFour)) return room.number;
-        for (std::size_t j = 0; j < i; ++j) {
-            if (sameText(room, mazeThreeFiveRooms[j])) return room.number;
-        }
-    }
-    return 0;
-}
-
-// The first written room that does not show what it must, or 0.
-constexpr int firstMissingMention() {
-    for (const Mention& m : kMentions) {
-        for (const RoomRecord& room : mazeThreeFiveRooms) {
-            if (room.number == m.room && !mentions(JoinedText{room}, m.words)) return m.room;
-        }
-    }
-    return 0;
-}
-
-// The treasure whose hint line a room shows, by its flag and name; only four rooms have one.
-struct Hint {
-    int room;
-    float shell::GameState::*flag;
-    std::string_view treasure;
-};
-inline constexpr Hint kHints[] = {{506, &shell::GameState::gotMirror, "Obsidian Mirror"},
-                                  {555, &shell::GameState::gotMirror, "Obsidian Mirror"},
-                                  {642, &shell::GameState::gotShield, "Shield of Eternity"},
-                                  {710, &shell::GameState::gotGauntlet, "Gauntlet of Dominion"}};
-
-constexpr bool hintOk(const RoomRecord& room) {
-    for (const Hint& hint : kHints) {
-        if (hint.room == room.number) {
-            return text::treasureHintOk(room.treasureHint) && room.hintFlag == hint.flag &&
-                   mentions(room.treasureHint, hint.treasure) &&
-                   capitalsOk(room.treasureHint.substr(1));
-        }
-    }
-    return room.treasureHint.empty() && room.hintFlag == nullptr;
-}
-
-constexpr std::size_t hintLength(int number) {
-    for (const RoomRecord& room : mazeThreeFiveRooms) {
-        if (room.number == number) return room.treasureHint.size();
-    }
-    return 0;
-}
-
-// Each check names the first room that fails it, or 0, so that a failed assertion shows
-// the room.
-inline constexpr int kRoomOutOfOrder = firstFailing(
-    [](std::size_t i, const RoomRecord& room) { return room.number == 490 + static_cast<int>(i); });
-inline constexpr int kBadLines =
-    firstFailing([](std::size_t, const RoomRecord& room) { return text::descriptionOk(room); });
-inline constexpr int kWrongLineCount = firstFailing([](std::size_t, const RoomRecord& room) {
-    return room.lineCount() == expectedLineCount(room.number) &&
-           (!onLevelFour(room.number) || printsLevelFourLines(room));
-});
-inline constexpr int kStrayCapital =
-    firstFailingText([](const RoomRecord& room) { return capitalsOk(JoinedText{room}); });
-inline constexpr int kDoubleBlank =
-    firstFailingText([](const RoomRecord& room) { return singleBlanks(JoinedText{room}); });
-inline constexpr int kBadHint =
-    firstFailing([](std::size_t, const RoomRecord& room) { return hintOk(room); });
-inline constexpr int kRepeatedText = firstRepeatedText();
-inline constexpr int kMissingMention = firstMissingMention();
-
-static_assert(mazeThreeFiveRooms.size() == 229 && kRoomOutOfOrder == 0,
+static_assert(mazeThreeFiveRooms.size() == 229 && Failing::outOfOrder == 0,
               "one record per room, rooms 490-718 in order");
-static_assert(kBadLines == 0,
-              "description lines: indented, printable, within 79 columns, broken greedily");
-static_assert(kWrongLineCount == 0,
-              "each room has its number of lines; every room of level four prints its shared text");
-static_assert(kStrayCapital == 0,
+static_assert(Failing::strayCapital == 0,
               "capitals for names and at the start of a sentence only, and always for beings");
-static_assert(kDoubleBlank == 0, "single blanks between words");
-static_assert(kBadHint == 0,
+static_assert(Failing::badHint == 0,
               "hint lines only in the rooms of the mirror, the shield and the gauntlet, each "
-              "naming its treasure and shown until that treasure is taken");
-static_assert(kRepeatedText == 0, "no two rooms share a text, apart from those of level four");
-static_assert(kMissingMention == 0,
-              "each room shows the things and beings that answer commands there");
-static_assert(hintLength(506) == 62 && hintLength(642) == 65 && hintLength(710) == 68,
-              "the hint lines of the mirror, the shield and the gauntlet keep their lengths");
+              "naming its treasure, keeping its length and shown until that treasure is taken");
 
 }  // namespace maze_three_five_checks
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "shell/game_state.h"
+#include "world/rooms/room_checks.h"
 #include "world/rooms/room_record.h"
-#include "world/text_rules.h"
 
 namespace world::rooms {
 
@@ -343,8 +343,6 @@ inline constexpr std::array<RoomRecord, 104> mazeTwoRooms{{
 
 namespace maze_two_checks {
 
-inline constexpr int kFirstRoom = 386;
-
 // The number of description lines of rooms 386-489, in room order: the prompt row of the
 // main screen follows from it.
 inline constexpr std::array<std::size_t, 104> kLineCounts{
@@ -360,206 +358,56 @@ inline constexpr std::string_view kNames[] = {"Automaton", "Guardian", "Crystal"
 
 // What a room's text must show, as a whole word or phrase in exactly this case: the things
 // and beings that answer the player's commands there, and the beings that meet the player.
-struct Mention {
-    int room;
-    std::string_view words;
-};
-inline constexpr Mention kMentions[] = {{394, "Automaton Guardian"},
-                                        {399, "faceless entity"},
-                                        {401, "gears"},
-                                        {402, "drawings"},
-                                        {404, "ghostly figure"},
-                                        {404, "spirit"},
-                                        {409, "woodsman"},
-                                        {412, "goblin"},
-                                        {414, "wallpaper"},
-                                        {414, "bed"},
-                                        {414, "desk"},
-                                        {415, "ghoul"},
-                                        {422, "old clock parts"},
-                                        {427, "faceless entity"},
-                                        {430, "ghostly figure"},
-                                        {430, "ghost"},
-                                        {435, "carpet"},
-                                        {435, "bed"},
-                                        {436, "stove"},
-                                        {437, "voice"},
-                                        {443, "holes"},
-                                        {445, "wagons"},
-                                        {448, "tavern sign"},
-                                        {453, "well"},
-                                        {453, "bucket"},
-                                        {456, "fence"},
-                                        {483, "skeleton"},
-                                        {484, "iron door"},
-                                        {486, "prisoner"}};
+inline constexpr checks::Mention kMentions[] = {{394, "Automaton Guardian"},
+                                                {399, "faceless entity"},
+                                                {401, "gears"},
+                                                {402, "drawings"},
+                                                {404, "ghostly figure"},
+                                                {404, "spirit"},
+                                                {409, "woodsman"},
+                                                {412, "goblin"},
+                                                {414, "wallpaper"},
+                                                {414, "bed"},
+                                                {414, "desk"},
+                                                {415, "ghoul"},
+                                                {422, "old clock parts"},
+                                                {427, "faceless entity"},
+                                                {430, "ghostly figure"},
+                                                {430, "ghost"},
+                                                {435, "carpet"},
+                                                {435, "bed"},
+                                                {436, "stove"},
+                                                {437, "voice"},
+                                                {443, "holes"},
+                                                {445, "wagons"},
+                                                {448, "tavern sign"},
+                                                {453, "well"},
+                                                {453, "bucket"},
+                                                {456, "fence"},
+                                                {483, "skeleton"},
+                                                {484, "iron door"},
+                                                {486, "prisoner"}};
 
-// The treasure rooms of the level: the hint line's flag, its length and the treasure it
-// names.
-struct Hint {
-    int room;
-    float shell::GameState::*flag;
-    std::size_t length;
-    std::string_view treasure;
-};
-inline constexpr Hint kHints[] = {{392, &shell::GameState::gotHeart, 62, "Crystal Heart"},
-                                  {468, &shell::GameState::gotChalice, 61, "Ember Chalice"}};
+// The treasure rooms of the level: the hint line's flag, the treasure it names and its
+// length.
+inline constexpr checks::HintLine kHints[] = {
+    {392, &shell::GameState::gotHeart, "Crystal Heart", 62},
+    {468, &shell::GameState::gotChalice, "Ember Chalice", 61}};
 
-// A room's description lines read as one text: since every line after the first begins
-// with its one blank, the lines joined end to end give single blanks between the words.
-struct JoinedText {
-    const RoomRecord& room;
+inline constexpr checks::Area kArea{.rooms = mazeTwoRooms,
+                                    .firstRoom = 386,
+                                    .lineCounts = kLineCounts,
+                                    .names = kNames,
+                                    .mentions = kMentions,
+                                    .hints = kHints};
 
-    constexpr std::size_t size() const {
-        std::size_t n = 0;
-        for (const std::string_view& line : room.lines) n += line.size();
-        return n;
-    }
-    constexpr char operator[](std::size_t k) const {
-        for (const std::string_view& line : room.lines) {
-            if (k < line.size()) return line[k];
-            k -= line.size();
-        }
-        return '\0';
-    }
-};
+using Failing = checks::AreaChecks<kArea>;
 
-constexpr bool isLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-// `words` stands in `text` with no letter directly before or after it.
-constexpr bool mentions(const auto& text, std::string_view words) {
-    const std::size_t size = text.size();
-    for (std::size_t at = 0; at + words.size() <= size; ++at) {
-        std::size_t n = 0;
-        while (n < words.size() && text[at + n] == words[n]) ++n;
-        if (n == words.size() && (at == 0 || !isLetter(text[at - 1])) &&
-            (at + n == size || !isLetter(text[at + n]))) {
-            return true;
-        }
-    }
-    return false;
-}
-
-constexpr bool named(const auto& text, std::size_t at, std::size_t end) {
-    for (std::string_view name : kNames) {
-        if (name.size() != end - at) continue;
-        bool same = true;
-        for (std::size_t i = 0; i < name.size(); ++i) same = same && name[i] == text[at + i];
-        if (same) return true;
-    }
-    return false;
-}
-
-// Every word that begins with a capital letter either begins a sentence or is a name.
-constexpr bool capitalsOk(const auto& text) {
-    const std::size_t size = text.size();
-    char before = '.';  // the last character before the current word that is not a blank
-    for (std::size_t at = 0; at < size; ++at) {
-        if (text[at] == ' ') continue;
-        std::size_t end = at;
-        while (end < size && text[end] != ' ') ++end;
-        if (text[at] >= 'A' && text[at] <= 'Z' && before != '.' && before != '!' && before != '?') {
-            std::size_t letters = at;
-            while (letters < end && isLetter(text[letters])) ++letters;
-            if (!named(text, at, letters)) return false;
-        }
-        before = text[end - 1];
-        at = end;
-    }
-    return true;
-}
-
-// After the first line's indent, words are parted by single blanks, also across lines.
-constexpr bool singleBlanks(const auto& text) {
-    std::size_t at = 0;
-    while (at < text.size() && text[at] == ' ') ++at;
-    for (++at; at < text.size(); ++at) {
-        if (text[at] == ' ' && text[at - 1] == ' ') return false;
-    }
-    return true;
-}
-
-constexpr bool sameText(const RoomRecord& a, const RoomRecord& b) {
-    const JoinedText x{a};
-    const JoinedText y{b};
-    if (x.size() != y.size()) return false;
-    for (std::size_t k = 0; k < x.size(); ++k) {
-        if (x[k] != y[k]) return false;
-    }
-    return true;
-}
-
-constexpr const Hint* hintOf(int room) {
-    for (const Hint& hint : kHints) {
-        if (hint.room == room) return &hint;
-    }
-    return nullptr;
-}
-
-// The first room whose record fails `check`, or 0 when all pass.
-constexpr int firstFailing(auto check) {
-    for (std::size_t i = 0; i < mazeTwoRooms.size(); ++i) {
-        if (!check(i, mazeTwoRooms[i])) return kFirstRoom + static_cast<int>(i);
-    }
-    return 0;
-}
-
-// The first room whose text repeats that of an earlier room, or 0.
-constexpr int firstRepeatedText() {
-    for (std::size_t i = 0; i < mazeTwoRooms.size(); ++i) {
-        for (std::size_t j = 0; j < i; ++j) {
-            if (sameText(mazeTwoRooms[i], mazeTwoRooms[j])) return mazeTwoRooms[i].number;
-        }
-    }
-    return 0;
-}
-
-// The first room that does not show what it must, or 0.
-constexpr int firstMissingMention() {
-    for (const Mention& m : kMentions) {
-        const RoomRecord& room = mazeTwoRooms[static_cast<std::size_t>(m.room - kFirstRoom)];
-        if (!mentions(JoinedText{room}, m.words)) return m.room;
-    }
-    return 0;
-}
-
-// Each check names the first room that fails it, or 0, so that a failed assertion shows
-// the room.
-inline constexpr int kRoomOutOfOrder = firstFailing([](std::size_t i, const RoomRecord& room) {
-    return room.number == kFirstRoom + static_cast<int>(i);
-});
-inline constexpr int kBadLines =
-    firstFailing([](std::size_t, const RoomRecord& room) { return text::descriptionOk(room); });
-inline constexpr int kWrongLineCount = firstFailing(
-    [](std::size_t i, const RoomRecord& room) { return room.lineCount() == kLineCounts[i]; });
-inline constexpr int kStrayCapital =
-    firstFailing([](std::size_t, const RoomRecord& room) { return capitalsOk(JoinedText{room}); });
-inline constexpr int kDoubleBlank = firstFailing(
-    [](std::size_t, const RoomRecord& room) { return singleBlanks(JoinedText{room}); });
-inline constexpr int kBadHint = firstFailing([](std::size_t, const RoomRecord& room) {
-    const Hint* hint = hintOf(room.number);
-    if (hint == nullptr) return room.treasureHint.empty() && !room.hintFlag;
-    return text::treasureHintOk(room.treasureHint) && room.hintFlag == hint->flag &&
-           room.treasureHint.size() == hint->length &&
-           mentions(room.treasureHint, hint->treasure) && capitalsOk(room.treasureHint.substr(1));
-});
-inline constexpr int kRepeatedText = firstRepeatedText();
-inline constexpr int kMissingMention = firstMissingMention();
-
-static_assert(kRoomOutOfOrder == 0, "one record per room, rooms 386-489 in order");
-static_assert(kBadLines == 0,
-              "description lines: indented, printable, within 79 columns, broken greedily");
-static_assert(kWrongLineCount == 0, "each room has its number of description lines");
-static_assert(kStrayCapital == 0, "capitals only for names and at the start of a sentence");
-static_assert(kDoubleBlank == 0, "single blanks between words");
-static_assert(kBadHint == 0,
+static_assert(Failing::outOfOrder == 0, "one record per room, rooms 386-489 in order");
+static_assert(Failing::strayCapital == 0, "capitals only for names and at the start of a sentence");
+static_assert(Failing::badHint == 0,
               "only rooms 392 and 468 have hint lines: the Heart's and the Chalice's, each "
               "shown until its treasure is taken");
-static_assert(kRepeatedText == 0, "no two rooms share a text");
-static_assert(kMissingMention == 0,
-              "each room shows the things and beings that answer commands there");
 
 }  // namespace maze_two_checks
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
 
+#include "world/rooms/room_checks.h"
 #include "world/rooms/room_record.h"
-#include "world/text_rules.h"
 
 namespace world::rooms {
 
@@ -195,134 +196,40 @@ constexpr bool fillsRow(int room, std::size_t line) {
     return false;
 }
 
-// Numbers in room order, greedily broken lines of the right shape and count, the
-// full-width lines exactly where they belong, and no treasure in the village.
-constexpr bool shapesOk() {
-    for (std::size_t i = 0; i < villageRooms.size(); ++i) {
-        const RoomRecord& room = villageRooms[i];
-        if (room.number != static_cast<int>(i) + 1 || !text::descriptionOk(room) ||
-            room.lineCount() != kLineCounts[i] || !room.treasureHint.empty() ||
-            room.hintFlag != nullptr) {
-            return false;
-        }
-        for (std::size_t line = 0; line < room.lineCount(); ++line) {
-            if ((room.lines[line].size() == 80) != fillsRow(room.number, line)) return false;
-        }
-    }
-    return true;
-}
-
-constexpr bool sameText(const RoomRecord& a, const RoomRecord& b) {
-    if (a.lineCount() != b.lineCount()) return false;
-    for (std::size_t line = 0; line < a.lineCount(); ++line) {
-        if (a.lines[line] != b.lines[line]) return false;
-    }
-    return true;
-}
-
-constexpr bool textsDistinct() {
-    for (std::size_t i = 0; i < villageRooms.size(); ++i) {
-        for (std::size_t j = i + 1; j < villageRooms.size(); ++j) {
-            if (sameText(villageRooms[i], villageRooms[j])) return false;
-        }
+constexpr bool fullRowsOk(const RoomRecord& room) {
+    for (std::size_t line = 0; line < room.lineCount(); ++line) {
+        if ((room.lines[line].size() == 80) != fillsRow(room.number, line)) return false;
     }
     return true;
 }
 
 // The capitalised names of the village texts: beings, the village and the cave. Every
 // other thing is written in small letters.
-inline constexpr std::string_view kNames[] = {"King",   "King's",   "Guard",    "Fortune",
-                                              "Teller", "Kelvorin", "Cazzamek", "Cave"};
+inline constexpr std::string_view kNames[] = {"King",     "Guard",    "Fortune", "Teller",
+                                              "Kelvorin", "Cazzamek", "Cave"};
 // Beings that must never lose their capital letter.
-inline constexpr std::string_view kSmallBeings[] = {"king", "king's", "guard"};
+inline constexpr std::string_view kSmallBeings[] = {"king", "guard"};
 
-constexpr bool listed(std::string_view word, const auto& list) {
-    for (std::string_view entry : list) {
-        if (entry == word) return true;
-    }
-    return false;
-}
+// No treasure lies in the village, and no room shows a hint line.
+inline constexpr checks::Area kArea{.rooms = villageRooms,
+                                    .firstRoom = 1,
+                                    .lineCounts = kLineCounts,
+                                    .names = kNames,
+                                    .beings = kSmallBeings};
 
-// A word without its quotation marks and trailing punctuation.
-constexpr std::string_view bareWord(std::string_view word) {
-    while (!word.empty() && word.front() == '"') word.remove_prefix(1);
-    while (!word.empty() &&
-           std::string_view(".,;:!?\"").find(word.back()) != std::string_view::npos) {
-        word.remove_suffix(1);
-    }
-    return word;
-}
+using Failing = checks::AreaChecks<kArea>;
+inline constexpr int kLineNotFillingRow = checks::firstFailing(
+    kArea, [](std::size_t, const RoomRecord& room) { return fullRowsOk(room); });
+inline constexpr int kBadQuotes = checks::firstBadQuotes(kArea, {.room = 44, .oneWord = true});
 
-// A capital letter only at the start of a sentence or in a name; the beings' names never
-// in small letters.
-constexpr bool capitalsOk(const RoomRecord& room) {
-    bool sentenceStart = true;
-    for (std::size_t i = 0; i < room.lineCount(); ++i) {
-        std::string_view rest = room.lines[i];
-        while (!rest.empty()) {
-            const std::size_t start = rest.find_first_not_of(' ');
-            if (start == std::string_view::npos) break;
-            rest.remove_prefix(start);
-            std::string_view word = rest.substr(0, rest.find(' '));
-            rest.remove_prefix(word.size());
-            const std::string_view bare = bareWord(word);
-            if (bare.empty()) continue;
-            if (bare.front() >= 'A' && bare.front() <= 'Z' && !sentenceStart &&
-                !listed(bare, kNames)) {
-                return false;
-            }
-            if (listed(bare, kSmallBeings)) return false;
-            while (!word.empty() && word.back() == '"') word.remove_suffix(1);
-            sentenceStart = !word.empty() &&
-                            std::string_view(".!?").find(word.back()) != std::string_view::npos;
-        }
-    }
-    return true;
-}
-
-constexpr bool allCapitalsOk() {
-    for (const RoomRecord& room : villageRooms) {
-        if (!capitalsOk(room)) return false;
-    }
-    return true;
-}
-
-// Quotation marks appear only around the Guard's one-word call in room 44's first line.
-constexpr bool quotesOk() {
-    for (const RoomRecord& room : villageRooms) {
-        for (std::size_t i = 0; i < room.lineCount(); ++i) {
-            const std::string_view line = room.lines[i];
-            const std::size_t open = line.find('"');
-            if (room.number != 44 || i != 0) {
-                if (open != std::string_view::npos) return false;
-                continue;
-            }
-            if (open == std::string_view::npos) return false;
-            const std::size_t close = line.find('"', open + 1);
-            if (close == std::string_view::npos || close == open + 1 ||
-                line.substr(open, close - open).find(' ') != std::string_view::npos ||
-                line.find('"', close + 1) != std::string_view::npos) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
-constexpr std::size_t roomsWithLines(std::size_t count) {
-    std::size_t rooms = 0;
-    for (const RoomRecord& room : villageRooms) {
-        if (room.lineCount() == count) ++rooms;
-    }
-    return rooms;
-}
-
-static_assert(shapesOk(), "a village description breaks its line shape, count or width");
-static_assert(roomsWithLines(2) == 26 && roomsWithLines(3) == 20,
+static_assert(Failing::outOfOrder == 0, "one record per room, rooms 1-46 in order");
+static_assert(std::ranges::count(kLineCounts, 2) == 26 && std::ranges::count(kLineCounts, 3) == 20,
               "the village has 26 descriptions of two lines and 20 of three");
-static_assert(textsDistinct(), "two village rooms share a description");
-static_assert(allCapitalsOk(), "a village description capitalises a thing or lowers a being");
-static_assert(quotesOk(), "quotation marks belong only around the call in room 44");
+static_assert(kLineNotFillingRow == 0, "only the listed lines fill all 80 columns of their row");
+static_assert(Failing::badHint == 0, "no room of the village has a hint line");
+static_assert(Failing::strayCapital == 0,
+              "a village description capitalises a thing or lowers a being");
+static_assert(kBadQuotes == 0, "quotation marks belong only around the call in room 44");
 
 }  // namespace village_checks
 
