@@ -9,45 +9,18 @@
 #include <vector>
 
 #include "game_fixture.h"
+#include "panel_support.h"
 #include "world/characters/characters.h"
 #include "world/objects/interaction.h"
 #include "world/objects/objects.h"
 
 namespace {
 
-using Screen = std::vector<std::string>;
+using namespace panels;
 
 // Where the character table leaves the temple behind: entries from here on (counted from 1)
 // belong to the cemetery, the castle, the tower and the maze.
 constexpr std::size_t kFirstLaterEntry = 54;
-
-// A scripted console that keeps a copy of the screen each time the game waits for a key,
-// so that a test sees every panel a command shows, not only the last one.
-class RecordingConsole : public console::ScriptedConsole {
-  public:
-    void waitForKey() override {
-        waits.push_back(rows());
-        ScriptedConsole::waitForKey();
-    }
-    std::vector<Screen> waits;
-};
-
-// The panel as the player must see it: the banner of the title on row 1, 79 wide, the
-// lines from row 2, nothing else.
-Screen panelScreen(const world::InteractionEntry& entry) {
-    Screen s(30, "");
-    s[0] = "__" + std::string(entry.title);
-    s[0].append(79 - s[0].size(), '_');
-    std::size_t row = 1;
-    for (std::string_view line : entry.lines) s[row++] = std::string(line);
-    return s;
-}
-
-// Both table walks of the command chain, objects first, for the command of the turn.
-void walkTables() {
-    world::answerTable(world::objects::objectTable());
-    world::answerTable(world::characters::characterTable());
-}
 
 // The screens at the key waits of one command in one room, on a console of its own with a
 // few key presses ready (each press types one character, so each panel takes one press).
@@ -57,30 +30,12 @@ std::vector<Screen> panelsShown(int room, std::string_view cmd) {
     for (char c : std::string_view("xyz")) con.press(console::letterKey(c));
     shell::gameState.r = static_cast<float>(room);
     shell::gameState.cmd = cmd;
-    walkTables();
+    walkBothTables();
     return con.waits;
 }
 
 std::span<const world::InteractionEntry> laterEntries() {
     return world::characters::characterTable().subspan(kFirstLaterEntry - 1);
-}
-
-// The entries of both tables with this key, objects first.
-std::vector<const world::InteractionEntry*> entriesFor(int room, std::string_view cmd) {
-    std::vector<const world::InteractionEntry*> found;
-    for (auto table : {world::objects::objectTable(), world::characters::characterTable()}) {
-        for (const world::InteractionEntry& e : table) {
-            if (e.room == room && e.command == cmd) found.push_back(&e);
-        }
-    }
-    return found;
-}
-
-std::string lowerCase(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
 }
 
 // Whether `text` holds `words` (small letters) as whole words, in any case, on one line.
@@ -133,7 +88,7 @@ TEST_F(LaterCharactersTest, EachCommandShowsItsPanelsInTheirRoomsAndNowhereElse)
             shell::gameState.gameTime = 21600;
             shell::gameState.cmd = cmd;
             // A panel more than expected finds no key left and ends the test here.
-            ASSERT_NO_THROW(walkTables()) << "room " << room;
+            ASSERT_NO_THROW(walkBothTables()) << "room " << room;
             const auto& g = shell::gameState;
             ASSERT_EQ(g.r, room);
             ASSERT_EQ(g.cmd, cmd);
@@ -327,7 +282,7 @@ TEST_F(LaterCharactersTest, TheDragonsPanelHasThreeParagraphsAndOneKeyWait) {
 
     shell::gameState.r = 718;
     shell::gameState.cmd = "SKARNIVULD";
-    walkTables();
+    walkBothTables();
 
     EXPECT_TRUE(console.scriptDone());
     EXPECT_EQ(console.pendingChars(), 0u);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "game_fixture.h"
+#include "panel_support.h"
 #include "shell/turn_loop.h"
 #include "world/characters/characters.h"
 #include "world/exits/exits.h"
@@ -25,37 +26,12 @@
 
 namespace {
 
-using Screen = std::vector<std::string>;
+using namespace panels;
+
 using world::InteractionEntry;
 
 // The first entry of the object table that belongs to the cemetery.
 constexpr std::size_t kFirstLater = 40;
-
-// A scripted console that keeps a copy of the screen each time a wait for a key ends with
-// a typed character, so that a test sees every panel of a command, not only the last one,
-// and each panel once however many key events (releases, Shift) it sat through.
-class RecordingConsole : public console::ScriptedConsole {
-  public:
-    void waitForKey() override {
-        Screen shown = rows();
-        ScriptedConsole::waitForKey();
-        if (pendingChars() > 0) waits.push_back(std::move(shown));
-    }
-    std::vector<Screen> waits;
-};
-
-const Screen kBlankScreen(30, "");
-
-// The panel as the player must see it: the banner of the title on row 1, 79 wide, the
-// lines from row 2, nothing else.
-Screen panelScreen(const InteractionEntry& entry) {
-    Screen s(30, "");
-    s[0] = "__" + std::string(entry.title);
-    s[0].append(79 - s[0].size(), '_');
-    std::size_t row = 1;
-    for (std::string_view line : entry.lines) s[row++] = std::string(line);
-    return s;
-}
 
 // Entry n of the object table, counted from 1.
 const InteractionEntry& objectEntry(std::size_t n) {
@@ -64,11 +40,6 @@ const InteractionEntry& objectEntry(std::size_t n) {
 
 std::span<const InteractionEntry> laterEntries() {
     return world::objects::objectTable().subspan(kFirstLater - 1);
-}
-
-void walkBothTables() {
-    world::answerTable(world::objects::objectTable());
-    world::answerTable(world::characters::characterTable());
 }
 
 // Every room in which the command shows something, with the screen of each key wait
@@ -89,13 +60,6 @@ std::map<int, std::vector<Screen>> roomsAnswering(std::string_view cmd) {
         }
     }
     return answered;
-}
-
-std::string lowerCase(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
 }
 
 float carriedTreasures() {

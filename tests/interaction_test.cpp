@@ -9,42 +9,19 @@
 #include <vector>
 
 #include "game_fixture.h"
+#include "panel_support.h"
 #include "world/characters/characters.h"
 #include "world/objects/objects.h"
 
 namespace {
 
-using Screen = std::vector<std::string>;
-
-// A scripted console that keeps a copy of the screen each time the game waits for a key,
-// so that a test sees every panel of a command, not only the last one.
-class RecordingConsole : public console::ScriptedConsole {
-  public:
-    void waitForKey() override {
-        waits.push_back(rows());
-        ScriptedConsole::waitForKey();
-    }
-    std::vector<Screen> waits;
-};
+using namespace panels;
 
 // What one command showed.
 struct Shown {
     std::vector<Screen> waits;  // the screen at each key wait, in order
     Screen last;                // the screen when the command was done
 };
-
-const Screen kBlankScreen(30, "");
-
-// The panel as the player must see it: the banner of the title on row 1, 79 wide, the
-// lines from row 2, nothing else.
-Screen panelScreen(const world::InteractionEntry& entry) {
-    Screen s(30, "");
-    s[0] = "__" + std::string(entry.title);
-    s[0].append(79 - s[0].size(), '_');
-    std::size_t row = 1;
-    for (std::string_view line : entry.lines) s[row++] = std::string(line);
-    return s;
-}
 
 // Runs the two table walks of the command chain, objects first, for one command in one
 // room, on a console of its own with `keys` key presses ready for the panels' key waits.
@@ -55,27 +32,8 @@ Shown answer(int room, std::string_view cmd, int keys = 3) {
     for (int i = 0; i < keys; ++i) con.press(static_cast<console::Key>(i));
     shell::gameState.r = static_cast<float>(room);
     shell::gameState.cmd = cmd;
-    world::answerTable(world::objects::objectTable());
-    world::answerTable(world::characters::characterTable());
+    walkBothTables();
     return {con.waits, con.rows()};
-}
-
-// The entries of both tables with this key, objects first.
-std::vector<const world::InteractionEntry*> entriesFor(int room, std::string_view cmd) {
-    std::vector<const world::InteractionEntry*> found;
-    for (auto table : {world::objects::objectTable(), world::characters::characterTable()}) {
-        for (const world::InteractionEntry& e : table) {
-            if (e.room == room && e.command == cmd) found.push_back(&e);
-        }
-    }
-    return found;
-}
-
-std::string lowerCase(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
 }
 
 class InteractionTest : public GameFixture {};
