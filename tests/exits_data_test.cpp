@@ -23,8 +23,7 @@ using world::exits::ExitRule;
 using world::exits::exitTable;
 using world::exits::kRoomCount;
 
-constexpr std::array<Direction, 4> kAllDirections = {Direction::North, Direction::East,
-                                                     Direction::South, Direction::West};
+using world::exits::allDirections;
 constexpr std::array<std::string_view, 4> kWords = {"NORTH", "EAST", "SOUTH", "WEST"};
 
 int index(Direction d) {
@@ -32,7 +31,7 @@ int index(Direction d) {
 }
 
 Direction opposite(Direction d) {
-    return kAllDirections[(index(d) + 2) % 4];
+    return allDirections[(index(d) + 2) % 4];
 }
 
 bool hintNames(int room, Direction d) {
@@ -41,7 +40,7 @@ bool hintNames(int room, Direction d) {
 
 int rulesOutOf(int room) {
     int count = 0;
-    for (Direction d : kAllDirections) count += destination(d, room) != 0;
+    for (Direction d : allDirections) count += destination(d, room) != 0;
     return count;
 }
 
@@ -81,7 +80,7 @@ TEST(ExitTable, RuleCountsPerAreaAndDirection) {
         SCOPED_TRACE(area.name);
         std::array<int, 4> rules{};
         int oneWayOut = 0;
-        for (Direction d : kAllDirections) {
+        for (Direction d : allDirections) {
             for (const ExitRule& rule : exitTable[index(d)]) {
                 if (rule.from >= area.first && rule.from <= area.last) ++rules[index(d)];
             }
@@ -181,7 +180,7 @@ TEST(ExitHints, TheShapeCheckRejectsMalformedHints) {
 TEST(ExitTable, HintAndRulesAgreeButInFourRooms) {
     std::set<std::tuple<int, Direction, bool>> disagreements;  // room, direction, named
     for (int room = 1; room <= kRoomCount; ++room) {
-        for (Direction d : kAllDirections) {
+        for (Direction d : allDirections) {
             const bool named = hintNames(room, d);
             if (named != (destination(d, room) != 0)) disagreements.insert({room, d, named});
         }
@@ -198,7 +197,7 @@ TEST(ExitTable, HintAndRulesAgreeButInFourRooms) {
 TEST(ExitTable, PassagesPairUpButForFourOneWayRules) {
     int paired = 0;
     std::set<std::tuple<int, Direction, int>> oneWay;
-    for (Direction d : kAllDirections) {
+    for (Direction d : allDirections) {
         for (const ExitRule& rule : exitTable[index(d)]) {
             if (destination(opposite(d), rule.to) == rule.from) {
                 ++paired;
@@ -222,7 +221,7 @@ TEST(ExitTable, PassagesPairUpButForFourOneWayRules) {
 
 TEST(ExitTable, EveryRoomHasARuleOutAndARuleIn) {
     std::vector<bool> in(kRoomCount + 1);
-    for (Direction d : kAllDirections) {
+    for (Direction d : allDirections) {
         for (const ExitRule& rule : exitTable[index(d)]) in[rule.to] = true;
     }
     for (int room = 1; room <= kRoomCount; ++room) {
@@ -247,7 +246,7 @@ TEST(ExitTable, CrossingsBetweenAreas) {
         {685, Direction::North, 680, true},
     };
     std::set<std::tuple<int, Direction, int, bool>> found;
-    for (Direction d : kAllDirections) {
+    for (Direction d : allDirections) {
         for (const ExitRule& rule : exitTable[index(d)]) {
             if (areaOf(rule.from) != areaOf(rule.to)) {
                 found.insert(
@@ -271,7 +270,7 @@ TEST(ExitTable, MazeLevelFourFollowsItsGrid) {
     for (int room = 557; room <= 684; ++room) {
         const int row = (room - 557) / 8;
         const int column = (room - 557) % 8;
-        for (Direction d : kAllDirections) {
+        for (Direction d : allDirections) {
             SCOPED_TRACE(testing::Message() << room << " " << kWords[index(d)]);
             const int to = destination(d, room);
             const auto crossing = crossings.find({room, d});

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "exits_support.h"
 #include "world/exits/exits.h"
 
 namespace {
@@ -20,49 +21,9 @@ using world::exits::Direction;
 using world::exits::ExitRule;
 using world::exits::kRoomCount;
 
-constexpr std::array<Direction, 4> kAllDirections = {Direction::North, Direction::East,
-                                                     Direction::South, Direction::West};
-
-Direction directionOf(char letter) {
-    switch (letter) {
-        case 'N':
-            return Direction::North;
-        case 'E':
-            return Direction::East;
-        case 'S':
-            return Direction::South;
-        default:
-            return Direction::West;
-    }
-}
-
-// Fewest moves from one room to every room (-1 where it cannot be reached), and the number
-// of different fewest-move routes to each.
-struct Ways {
-    std::vector<int> moves;
-    std::vector<long long> routes;
-};
-
-Ways waysFrom(int start) {
-    Ways ways{std::vector<int>(kRoomCount + 1, -1), std::vector<long long>(kRoomCount + 1, 0)};
-    ways.moves[start] = 0;
-    ways.routes[start] = 1;
-    std::deque<int> queue = {start};
-    while (!queue.empty()) {
-        const int room = queue.front();
-        queue.pop_front();
-        for (Direction d : kAllDirections) {
-            const int to = destination(d, room);
-            if (to == 0) continue;
-            if (ways.moves[to] < 0) {
-                ways.moves[to] = ways.moves[room] + 1;
-                queue.push_back(to);
-            }
-            if (ways.moves[to] == ways.moves[room] + 1) ways.routes[to] += ways.routes[room];
-        }
-    }
-    return ways;
-}
+using ways::directionOf;
+using ways::Ways;
+using ways::waysFrom;
 
 // The rooms that a list of moves passes through, the start included; stops at a refused
 // move.

@@ -13,6 +13,7 @@
 #include "world/characters/characters.h"
 #include "world/objects/interaction.h"
 #include "world/objects/objects.h"
+#include "world/objects/table_checks.h"
 
 namespace {
 
@@ -36,23 +37,6 @@ std::vector<Screen> panelsShown(int room, std::string_view cmd) {
 
 std::span<const world::InteractionEntry> laterEntries() {
     return world::characters::characterTable().subspan(kFirstLaterEntry - 1);
-}
-
-// Whether `text` holds `words` (small letters) as whole words, in any case, on one line.
-bool namesWords(const world::InteractionEntry& entry, std::string_view words) {
-    for (std::string_view line : entry.lines) {
-        const std::string low = lowerCase(line);
-        for (std::size_t at = low.find(words); at != std::string::npos;
-             at = low.find(words, at + 1)) {
-            const bool startsWord =
-                at == 0 || !std::isalpha(static_cast<unsigned char>(low[at - 1]));
-            const std::size_t after = at + words.size();
-            const bool endsWord =
-                after == low.size() || !std::isalpha(static_cast<unsigned char>(low[after]));
-            if (startsWord && endsWord) return true;
-        }
-    }
-    return false;
 }
 
 class LaterCharactersTest : public GameFixture {};
@@ -274,8 +258,7 @@ TEST_F(LaterCharactersTest, SameWordsInSeveralRoomsShowDifferentPanels) {
 // The dragon's panel in the throne room: two lines of the witch's change, an empty row, her
 // cry, an empty row, three lines of the dragon's flight; one fresh key press leaves it.
 TEST_F(LaterCharactersTest, TheDragonsPanelHasThreeParagraphsAndOneKeyWait) {
-    for (char c : std::string_view("skarnivuld")) console.tapNow(console::letterKey(c));
-    console.tapNow(console::Key::Enter);
+    console.typeNow("skarnivuld\n");
     console.press(console::Key::LeftShift);
     console.release(console::Key::LeftShift);
     console.press(console::Key::Space);
@@ -299,12 +282,7 @@ TEST_F(LaterCharactersTest, TheDragonsPanelHasThreeParagraphsAndOneKeyWait) {
 // Each reply on the left names the topic on the right, as whole words on one line that the
 // player can read and type in the same room; and every topic of these rooms is in a chain.
 TEST(LaterCharacterChains, RepliesNameTheirTopics) {
-    const struct {
-        int room;
-        std::string_view reply;  // the command whose panel names the topic
-        std::string_view topic;  // the topic's command
-        std::string_view words;  // how the reply names it
-    } chains[] = {
+    const ChainLink chains[] = {
         {175, "TALK TO NECROMANCER", "SKARNIVULD", "skarnivuld"},
         {186, "TALK TO KING", "HAZIMYRA", "hazimyra"},
         // The house is named with its apostrophe, which the typed command leaves out.
@@ -322,24 +300,17 @@ TEST(LaterCharacterChains, RepliesNameTheirTopics) {
         {718, "TALK TO HAZIMYRA", "SKARNIVULD", "skarnivuld"},
     };
     std::set<std::pair<int, std::string_view>> topics;
-    for (const auto& link : chains) {
-        SCOPED_TRACE(std::string(link.reply) + " -> " + std::string(link.topic));
-        const auto replies = entriesFor(link.room, link.reply);
-        ASSERT_EQ(replies.size(), 1u);
-        EXPECT_TRUE(namesWords(*replies[0], link.words));
-        EXPECT_EQ(entriesFor(link.room, link.topic).size(), 1u);
+    for (const ChainLink& link : chains) {
+        expectLinkHolds(link);
         topics.insert({link.room, link.topic});
     }
 
     // A bare command is a topic, except the look out of the great window.
-    const std::string_view verbs[] = {"EXAMINE ", "TALK TO ", "LISTEN TO ",
-                                      "OPEN ",    "TOUCH ",   "DRINK FROM "};
     std::size_t bare = 0;
     for (const world::InteractionEntry& e : laterEntries()) {
-        const bool hasVerb =
-            std::any_of(std::begin(verbs), std::end(verbs),
-                        [&](std::string_view v) { return e.command.starts_with(v); });
-        if (hasVerb || e.command == "LOOKOUT WINDOW") continue;
+        const bool topic =
+            world::tables::commandForm(e.command) == world::tables::CommandForm::Bare;
+        if (!topic || e.command == "LOOKOUT WINDOW") continue;
         ++bare;
         EXPECT_TRUE(topics.contains({e.room, e.command})) << e.command << " in room " << e.room;
     }

@@ -289,10 +289,7 @@ TEST_F(LaterObjects, SameTitleUnderDifferentCommands) {
 // the panel appears: the panel stays up through those characters and a Shift, and one
 // new key ends it.
 TEST_F(LaterObjects, OwlPanelWaitsForOneFreshKey) {
-    for (char c : std::string_view("examine owl")) {
-        console.tapNow(c == ' ' ? console::Key::Space : console::letterKey(c));
-    }
-    console.tapNow(console::Key::Enter);
+    console.typeNow("examine owl\n");
     ASSERT_GT(console.pendingChars(), 0u);
     console.press(console::Key::LeftShift);
     console.release(console::Key::LeftShift);
@@ -310,36 +307,15 @@ TEST_F(LaterObjects, OwlPanelWaitsForOneFreshKey) {
 // The replies that lead to a topic name it in words the player can read on one line and
 // type in the same room; the bones' reply ends on its question.
 TEST(LaterObjectChains, RepliesNameTheirTopics) {
-    const struct {
-        int room;
-        std::string_view reply;  // the command whose panel names the topic
-        std::string_view topic;  // the topic's command
-    } chains[] = {
-        {177, "EXAMINE PORTRAITS", "HIGH POINT FOREST"},
-        {177, "EXAMINE PORTRAITS", "LAKE OF THE HIVE"},
-        {501, "TAKE BONES", "WHY"},
+    const ChainLink chains[] = {
+        {177, "EXAMINE PORTRAITS", "HIGH POINT FOREST", "high point forest"},
+        {177, "EXAMINE PORTRAITS", "LAKE OF THE HIVE", "lake of the hive"},
+        {501, "TAKE BONES", "WHY", "why"},
     };
-    const auto table = world::objects::objectTable();
-    auto find = [&](int room, std::string_view cmd) -> const InteractionEntry* {
-        for (const InteractionEntry& e : table) {
-            if (e.room == room && e.command == cmd) return &e;
-        }
-        return nullptr;
-    };
-    for (const auto& link : chains) {
-        SCOPED_TRACE(std::string(link.reply) + " -> " + std::string(link.topic));
-        const InteractionEntry* reply = find(link.room, link.reply);
-        ASSERT_NE(reply, nullptr);
-        ASSERT_NE(find(link.room, link.topic), nullptr);
-        const std::string words = lowerCase(link.topic);
-        EXPECT_TRUE(
-            std::any_of(reply->lines.begin(), reply->lines.end(), [&](std::string_view line) {
-                return lowerCase(line).find(words) != std::string::npos;
-            }));
-    }
-    const InteractionEntry* bones = find(501, "TAKE BONES");
-    ASSERT_NE(bones, nullptr);
-    EXPECT_TRUE(std::string_view(*(bones->lines.end() - 1)).ends_with("Why?"));
+    for (const ChainLink& link : chains) expectLinkHolds(link);
+    const auto bones = entriesFor(501, "TAKE BONES");
+    ASSERT_EQ(bones.size(), 1u);
+    EXPECT_TRUE(std::string_view(*(bones[0]->lines.end() - 1)).ends_with("Why?"));
 
     // Every bare word or phrase among these things is a topic that a reply above names.
     for (const InteractionEntry& e : laterEntries()) {

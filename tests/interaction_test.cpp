@@ -117,10 +117,7 @@ TEST_F(InteractionTest, EveryEntryShowsItsOwnPanelOnceAndChangesNothing) {
 
 TEST_F(InteractionTest, KeyWaitDropsTheTypedCommandAndIgnoresShift) {
     // The letters of the command and its Enter still wait in the character queue.
-    for (char c : std::string_view("examine cart")) {
-        console.tapNow(c == ' ' ? console::Key::Space : console::letterKey(c));
-    }
-    console.tapNow(console::Key::Enter);
+    console.typeNow("examine cart\n");
     ASSERT_GT(console.pendingChars(), 0u);
     console.press(console::Key::LeftShift);
     console.release(console::Key::LeftShift);
@@ -294,12 +291,7 @@ TEST_F(InteractionTest, TopicsNeedNoEarlierCommandAndAnswerTheSameEachTime) {
 // Each reply on the left names the topic on the right, in words the player can read and
 // type in the same room.
 TEST(InteractionChains, RepliesNameTheirTopics) {
-    const struct {
-        int room;
-        std::string_view reply;  // the command whose panel names the topic
-        std::string_view topic;  // the topic's command
-        std::string_view words;  // how the reply names it
-    } chains[] = {
+    const ChainLink chains[] = {
         {18, "TALK TO OLD MAN", "TOO LATE", "too late"},
         {18, "TOO LATE", "HAZIMYRA", "hazimyra"},
         {30, "TALK TO WOMAN", "BABY", "baby"},
@@ -317,15 +309,7 @@ TEST(InteractionChains, RepliesNameTheirTopics) {
         {98, "SKARNIVULD", "IVOSPHENAR", "ivosphenar"},
         {107, "TALK TO STATUE", "DOORWAY", "doorway"},
     };
-    for (const auto& link : chains) {
-        SCOPED_TRACE(std::string(link.reply) + " -> " + std::string(link.topic));
-        const auto replies = entriesFor(link.room, link.reply);
-        ASSERT_EQ(replies.size(), 1u);
-        std::string text;
-        for (std::string_view line : replies[0]->lines) text += std::string(line) + "\n";
-        EXPECT_NE(lowerCase(text).find(link.words), std::string::npos) << text;
-        EXPECT_EQ(entriesFor(link.room, link.topic).size(), 1u);
-    }
+    for (const ChainLink& link : chains) expectLinkHolds(link);
 }
 
 }  // namespace

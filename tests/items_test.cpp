@@ -20,18 +20,6 @@ namespace {
 using console::Key;
 using world::items::itemTable;
 
-// The characters that the input line leaves queued after a command was typed.
-void leaveTyped(console::ScriptedConsole& console, std::string_view text) {
-    for (char c : text) {
-        if (c == ' ') {
-            console.tapNow(Key::Space);
-        } else {
-            console.tapNow(console::letterKey(c));
-        }
-    }
-    console.tapNow(Key::Enter);
-}
-
 class ItemsTest : public GameFixture {
   protected:
     ItemsTest() {
@@ -43,7 +31,7 @@ class ItemsTest : public GameFixture {
     // Sets the command as the shell hands it over, with its characters still queued.
     void command(std::string_view text) {
         shell::gameState.cmd = text;
-        leaveTyped(console, text);
+        console.typeNow(std::string(text) + "\n");
     }
 
     // The key that leaves a screen: Shift alone first, which must not end the wait.
@@ -275,7 +263,7 @@ TEST_F(ItemsTest, BothWinningTextsWinInThePortalRoomWithTheFiveQuestTreasures) {
         shell::gameState.r = 355;
         for (auto flag : kQuestFlags) shell::gameState.*flag = 1;
         shell::gameState.cmd = text;
-        leaveTyped(fresh, text);
+        fresh.typeNow(std::string(text) + "\n");
         // One key more ends the program; the command's own characters satisfy the win
         // screen's wait, so no further key is needed before the prompt.
         fresh.tap(Key::LeftShift);
@@ -328,7 +316,7 @@ TEST_F(ItemsTest, WinningCommandDoesNothingOutsideThePortalRoom) {
 }
 
 TEST_F(ItemsTest, WinScreenRows) {
-    leaveTyped(console, "USE TREASURES");
+    console.typeNow("USE TREASURES\n");
     console.tap(Key::Enter);
     EXPECT_THROW(world::items::winScreen(), console::ProgramEnded);
 

@@ -3,6 +3,8 @@
 // What the tests of the interaction tables share: a console that keeps every panel a
 // command shows, the panel as the player must see it, and lookups in both tables.
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -67,6 +69,43 @@ inline std::string lowerCase(std::string_view s) {
     std::transform(out.begin(), out.end(), out.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
+}
+
+// Whether one line of the entry's panel holds `words` (small letters) as whole words, in
+// any case.
+inline bool namesWords(const world::InteractionEntry& entry, std::string_view words) {
+    for (std::string_view line : entry.lines) {
+        const std::string low = lowerCase(line);
+        for (std::size_t at = low.find(words); at != std::string::npos;
+             at = low.find(words, at + 1)) {
+            const bool startsWord =
+                at == 0 || !std::isalpha(static_cast<unsigned char>(low[at - 1]));
+            const std::size_t after = at + words.size();
+            const bool endsWord =
+                after == low.size() || !std::isalpha(static_cast<unsigned char>(low[after]));
+            if (startsWord && endsWord) return true;
+        }
+    }
+    return false;
+}
+
+// One link of a conversation: the reply to `reply` in `room` names the topic `topic` in
+// `words`, so that the player can read it and type it there.
+struct ChainLink {
+    int room;
+    std::string_view reply;  // the command whose panel names the topic
+    std::string_view topic;  // the topic's command
+    std::string_view words;  // how the reply names it, in small letters
+};
+
+// The reply stands once, names the topic's words on one of its lines, and the topic
+// answers in the same room.
+inline void expectLinkHolds(const ChainLink& link) {
+    SCOPED_TRACE(std::string(link.reply) + " -> " + std::string(link.topic));
+    const auto replies = entriesFor(link.room, link.reply);
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_TRUE(namesWords(*replies[0], link.words));
+    EXPECT_EQ(entriesFor(link.room, link.topic).size(), 1u);
 }
 
 }  // namespace panels

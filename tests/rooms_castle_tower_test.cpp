@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game_fixture.h"
+#include "room_text.h"
 #include "shell/turn_loop.h"
 #include "world/rooms/castle_tower.h"
 #include "world/rooms/rooms.h"
@@ -12,12 +13,6 @@ namespace {
 using world::rooms::castleTowerRooms;
 using world::rooms::RoomRecord;
 using world::rooms::roomRecord;
-
-std::string joined(const RoomRecord& room) {
-    std::string text;
-    for (std::size_t i = 0; i < room.lineCount(); ++i) text += room.lines[i];
-    return text;
-}
 
 // The room dispatch finds every castle and tower room, each as its own record.
 TEST(CastleTowerRooms, DispatchFindsEveryRoom) {
@@ -32,11 +27,12 @@ TEST(CastleTowerRooms, DispatchFindsEveryRoom) {
 // No castle or tower description repeats the text of a room in any other area.
 TEST(CastleTowerRooms, TextsDifferFromEveryOtherArea) {
     for (const RoomRecord& ours : castleTowerRooms) {
-        const std::string text = joined(ours);
+        const std::string text = descriptionText(ours);
         for (int number = 1; number <= 718; ++number) {
             const RoomRecord* other = roomRecord(number);
             if (other == nullptr || other == &ours) continue;
-            EXPECT_NE(joined(*other), text) << "rooms " << ours.number << " and " << number;
+            EXPECT_NE(descriptionText(*other), text)
+                << "rooms " << ours.number << " and " << number;
         }
     }
 }

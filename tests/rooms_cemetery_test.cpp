@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game_fixture.h"
+#include "room_text.h"
 #include "shell/turn_loop.h"
 #include "world/rooms/cemetery.h"
 #include "world/rooms/rooms.h"
@@ -12,12 +13,6 @@ namespace {
 using world::rooms::cemeteryRooms;
 using world::rooms::RoomRecord;
 using world::rooms::roomRecord;
-
-std::string joined(const RoomRecord& room) {
-    std::string text;
-    for (std::size_t i = 0; i < room.lineCount(); ++i) text += room.lines[i];
-    return text;
-}
 
 // The room dispatch finds every cemetery room, each as its own record.
 TEST(CemeteryRooms, DispatchFindsEveryRoom) {
@@ -32,12 +27,13 @@ TEST(CemeteryRooms, DispatchFindsEveryRoom) {
 // No cemetery description repeats the text of a room anywhere else in the world.
 TEST(CemeteryRooms, TextsDifferFromEveryOtherArea) {
     for (const RoomRecord& room : cemeteryRooms) {
-        const std::string text = joined(room);
+        const std::string text = descriptionText(room);
         for (int other = 1; other <= 718; ++other) {
             if (other >= 113 && other <= 175) continue;
             const RoomRecord* record = roomRecord(other);
             if (record == nullptr) continue;
-            EXPECT_NE(text, joined(*record)) << "rooms " << room.number << " and " << other;
+            EXPECT_NE(text, descriptionText(*record))
+                << "rooms " << room.number << " and " << other;
         }
     }
 }

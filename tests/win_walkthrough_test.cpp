@@ -4,46 +4,22 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "console/scripted_console.h"
+#include "exits_support.h"
 #include "game_runner.h"
 #include "shell/game_state.h"
 #include "world/exits/exits.h"
 
 namespace {
 
-using world::exits::Direction;
-
-constexpr std::array<Direction, 4> kDirections = {Direction::North, Direction::East,
-                                                  Direction::South, Direction::West};
-constexpr std::array<const char*, 4> kWords = {"n", "e", "s", "w"};
-
-// The commands of a shortest walk between two rooms, found breadth-first over the exits.
+// The one-letter commands of a shortest walk between two rooms.
 std::vector<std::string> walk(int from, int to) {
-    std::vector<int> cameFrom(shell::kRoomCount + 1, 0);
-    std::vector<int> step(shell::kRoomCount + 1, -1);
-    std::deque<int> queue = {from};
-    cameFrom[from] = from;
-    while (!queue.empty() && cameFrom[to] == 0) {
-        const int room = queue.front();
-        queue.pop_front();
-        for (int d = 0; d < 4; ++d) {
-            const int next = world::exits::destination(kDirections[d], room);
-            if (next != 0 && cameFrom[next] == 0) {
-                cameFrom[next] = room;
-                step[next] = d;
-                queue.push_back(next);
-            }
-        }
-    }
-    std::vector<std::string> moves;
-    for (int room = to; room != from; room = cameFrom[room])
-        moves.insert(moves.begin(), kWords[step[room]]);
-    return moves;
+    std::vector<std::string> commands;
+    for (char letter : ways::waysFrom(from).routeTo(to)) commands.push_back(std::string(1, letter));
+    return commands;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "room_text.h"
 #include "shell/game_state.h"
 #include "world/characters/characters.h"
 #include "world/items/item_table.h"
@@ -20,12 +21,6 @@
 namespace {
 
 using world::rooms::RoomRecord;
-
-std::string joined(const RoomRecord& room) {
-    std::string text;
-    for (std::size_t i = 0; i < room.lineCount(); ++i) text += std::string(room.lines[i]) + '\n';
-    return text;
-}
 
 bool levelFour(int room) {
     return room >= 557 && room <= 684;
@@ -48,7 +43,7 @@ TEST(WorldData, EveryRoomHasAWellFormedRecordOfItsOwn) {
             if (room->lines[i].size() == 80)
                 fullWidthLines.emplace_back(n, static_cast<int>(i) + 1);
         }
-        const auto [it, fresh] = firstRoomWithText.emplace(joined(*room), n);
+        const auto [it, fresh] = firstRoomWithText.emplace(descriptionText(*room), n);
         if (!fresh) {
             EXPECT_TRUE(levelFour(n) && levelFour(it->second))
                 << "shares its text with room " << it->second;

@@ -40,6 +40,31 @@ constexpr ScanKey kScanKeys[] = {
     {Key::F11, 133}, {Key::F12, 134},
 };
 
+struct FixedKey {
+    Key key;
+    int code;
+    const char* chars;
+};
+
+// Keys that give the same whatever the modifiers: Enter, Backspace, Tab and Esc type one
+// control character; Shift, Ctrl, Alt and the lock keys type nothing.
+constexpr FixedKey kFixedKeys[] = {
+    {Key::Enter, 13, "\r"},
+    {Key::KeypadEnter, 13, "\r"},
+    {Key::Backspace, 8, "\b"},
+    {Key::Tab, 9, "\t"},
+    {Key::Escape, 27, "\x1b"},
+    {Key::LeftShift, kCodeLeftShift, ""},
+    {Key::RightShift, kCodeRightShift, ""},
+    {Key::LeftCtrl, kCodeLeftCtrl, ""},
+    {Key::RightCtrl, kCodeRightCtrl, ""},
+    {Key::LeftAlt, kCodeLeftAlt, ""},
+    {Key::RightAlt, kCodeRightAlt, ""},
+    {Key::CapsLock, kCodeCapsLock, ""},
+    {Key::NumLock, kCodeNumLock, ""},
+    {Key::ScrollLock, kCodeScrollLock, ""},
+};
+
 }  // namespace
 
 Stroke Keyboard::strokeOf(Key key) const {
@@ -65,91 +90,39 @@ Stroke Keyboard::strokeOf(Key key) const {
     for (const ScanKey& k : kScanKeys) {
         if (k.key == key) return {256 * k.scan, std::string{'\0', static_cast<char>(k.scan)}};
     }
+    for (const FixedKey& k : kFixedKeys) {
+        if (k.key == key) return {k.code, k.chars};
+    }
+    return {};
+}
+
+bool* Keyboard::heldFlag(Key key) {
     switch (key) {
-        case Key::Enter:
-        case Key::KeypadEnter:
-            return {13, "\r"};
-        case Key::Backspace:
-            return {8, "\b"};
-        case Key::Tab:
-            return {9, "\t"};
-        case Key::Escape:
-            return {27, "\x1b"};
         case Key::LeftShift:
-            return {kCodeLeftShift, ""};
+            return &leftShift_;
         case Key::RightShift:
-            return {kCodeRightShift, ""};
+            return &rightShift_;
         case Key::LeftCtrl:
-            return {kCodeLeftCtrl, ""};
+            return &leftCtrl_;
         case Key::RightCtrl:
-            return {kCodeRightCtrl, ""};
+            return &rightCtrl_;
         case Key::LeftAlt:
-            return {kCodeLeftAlt, ""};
+            return &leftAlt_;
         case Key::RightAlt:
-            return {kCodeRightAlt, ""};
-        case Key::CapsLock:
-            return {kCodeCapsLock, ""};
-        case Key::NumLock:
-            return {kCodeNumLock, ""};
-        case Key::ScrollLock:
-            return {kCodeScrollLock, ""};
+            return &rightAlt_;
         default:
-            return {};
+            return nullptr;
     }
 }
 
 Stroke Keyboard::press(Key key) {
-    switch (key) {
-        case Key::LeftShift:
-            leftShift_ = true;
-            break;
-        case Key::RightShift:
-            rightShift_ = true;
-            break;
-        case Key::LeftCtrl:
-            leftCtrl_ = true;
-            break;
-        case Key::RightCtrl:
-            rightCtrl_ = true;
-            break;
-        case Key::LeftAlt:
-            leftAlt_ = true;
-            break;
-        case Key::RightAlt:
-            rightAlt_ = true;
-            break;
-        case Key::CapsLock:
-            capsLock_ = !capsLock_;
-            break;
-        default:
-            break;
-    }
+    if (bool* held = heldFlag(key)) *held = true;
+    if (key == Key::CapsLock) capsLock_ = !capsLock_;
     return strokeOf(key);
 }
 
 int Keyboard::release(Key key) {
-    switch (key) {
-        case Key::LeftShift:
-            leftShift_ = false;
-            break;
-        case Key::RightShift:
-            rightShift_ = false;
-            break;
-        case Key::LeftCtrl:
-            leftCtrl_ = false;
-            break;
-        case Key::RightCtrl:
-            rightCtrl_ = false;
-            break;
-        case Key::LeftAlt:
-            leftAlt_ = false;
-            break;
-        case Key::RightAlt:
-            rightAlt_ = false;
-            break;
-        default:
-            break;
-    }
+    if (bool* held = heldFlag(key)) *held = false;
     return -strokeOf(key).code;
 }
 

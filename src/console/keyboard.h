@@ -59,6 +59,8 @@ class Keyboard {
 
   private:
     Stroke strokeOf(Key key) const;
+    // The held state of a Shift, Ctrl or Alt key; nullptr for every other key.
+    bool* heldFlag(Key key);
 
     bool leftShift_ = false, rightShift_ = false;
     bool leftCtrl_ = false, rightCtrl_ = false;

@@ -78,6 +78,15 @@ void ScriptedConsole::type(std::string_view text) {
     }
 }
 
+void ScriptedConsole::typeNow(std::string_view text) {
+    for (char c : text) {
+        const Typed t = keyFor(c);
+        if (t.shift) pressNow(Key::LeftShift);
+        tapNow(t.key);
+        if (t.shift) releaseNow(Key::LeftShift);
+    }
+}
+
 void ScriptedConsole::pressNow(Key key) {
     const Stroke s = keyboard_.press(key);
     queues_.addPress(s.code, s.chars);

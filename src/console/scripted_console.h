@@ -50,6 +50,8 @@ class ScriptedConsole : public Console {
     void pressNow(Key key);
     void releaseNow(Key key);
     void tapNow(Key key) { pressNow(key), releaseNow(key); }
+    // Types text at once, as `type` does in the script.
+    void typeNow(std::string_view text);
     void advanceNow(double seconds) { micros_ += static_cast<std::int64_t>(seconds * 1e6 + 0.5); }
     bool scriptDone() const { return script_.empty(); }
 

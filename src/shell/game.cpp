@@ -10,6 +10,7 @@
 #include "shell/title_story.h"
 #include "shell/turn_loop.h"
 #include "world/exits/exits.h"
+#include "world/items/item_table.h"
 
 namespace shell {
 
@@ -48,18 +49,9 @@ void startup() {
     out.setColors(15, 0);
     out.clear();
     setIcon();
-    gameState.gotLantern = 1;
-    gameState.gotSword = 1;
-    gameState.gotShard = 0;
-    gameState.gotRelic = 0;
-    gameState.gotCrown = 0;
-    gameState.gotDulk = 0;
-    gameState.gotTear = 0;
-    gameState.gotHeart = 0;
-    gameState.gotChalice = 0;
-    gameState.gotMirror = 0;
-    gameState.gotShield = 0;
-    gameState.gotGauntlet = 0;
+    for (const world::items::ItemRecord& item : world::items::itemTable) {
+        gameState.*item.flag = item.startValue;
+    }
     gameState.minutes = 360;
     gameState.seconds = 0;
     gameState.gameTime = gameState.minutes * 60 + gameState.seconds;

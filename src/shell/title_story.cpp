@@ -1,5 +1,6 @@
 #include "shell/title_story.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "shell/game_state.h"
 #include "shell/maze_art.h"
 #include "shell/screens.h"
+#include "world/text_rules.h"
 
 namespace shell {
 
@@ -80,19 +82,12 @@ constexpr std::string_view kPageTwoContinue =
 static_assert(kTitleContinue.size() == 59 && kPageOneContinue.size() == 40 &&
               kPageTwoContinue.size() == 53);
 
-constexpr bool fitsRow(std::string_view line) {
-    return line.size() <= 79;
-}
-
+// Every prose line is a panel line: one blank, then text, within 79 columns.
 template <std::size_t N>
 constexpr bool proseOk(const std::array<std::string_view, N>& lines) {
-    for (std::string_view line : lines) {
-        if (!fitsRow(line) || line.size() < 2 || line[0] != ' ' || line[1] == ' ' ||
-            line.back() == ' ') {
-            return false;
-        }
-    }
-    return true;
+    return std::ranges::all_of(lines, [](std::string_view line) {
+        return !line.empty() && world::text::panelLineOk(line);
+    });
 }
 
 static_assert(proseOk(kStoryPageOne) && proseOk(kStoryPageTwo));

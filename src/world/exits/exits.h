@@ -6,6 +6,10 @@
 
 namespace world::exits {
 
+// The four directions, in the order the command chain tries them.
+inline constexpr std::array<Direction, 4> allDirections = {Direction::North, Direction::East,
+                                                           Direction::South, Direction::West};
+
 // The exit hint of a room (1-718): the directions that the compass shows for it.
 std::string_view exitHint(int room);
 
