@@ -1,7 +1,7 @@
-#include "console/sdl_console.h"
-#include "shell/game.h"
+#include "game/game.h"
+#include "window/sdl_console.h"
 
 int main() {
     console::SdlConsole window;
-    shell::runGame(window);
+    game::runGame(window);
 }

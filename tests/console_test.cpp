@@ -6,7 +6,7 @@
 #include "console/keyboard.h"
 #include "console/number_field.h"
 #include "console/screen.h"
-#include "console/scripted_console.h"
+#include "scripted_console.h"
 
 using console::Key;
 using console::Screen;

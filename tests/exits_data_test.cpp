@@ -12,16 +12,14 @@
 #include <tuple>
 #include <vector>
 
-#include "world/exits/exits.h"
+#include "world/exits.h"
 
 namespace {
 
+using world::kRoomCount;
 using world::exits::destination;
 using world::exits::Direction;
-using world::exits::directions;
 using world::exits::ExitRule;
-using world::exits::exitTable;
-using world::exits::kRoomCount;
 
 using world::exits::allDirections;
 constexpr std::array<std::string_view, 4> kWords = {"NORTH", "EAST", "SOUTH", "WEST"};
@@ -35,7 +33,7 @@ Direction opposite(Direction d) {
 }
 
 bool hintNames(int room, Direction d) {
-    return directions[room].find(kWords[index(d)]) != std::string_view::npos;
+    return world::exits::exitHint(room).find(kWords[index(d)]) != std::string_view::npos;
 }
 
 int rulesOutOf(int room) {
@@ -81,7 +79,7 @@ TEST(ExitTable, RuleCountsPerAreaAndDirection) {
         std::array<int, 4> rules{};
         int oneWayOut = 0;
         for (Direction d : allDirections) {
-            for (const ExitRule& rule : exitTable[index(d)]) {
+            for (const ExitRule& rule : world::exits::exitRules(d)) {
                 if (rule.from >= area.first && rule.from <= area.last) ++rules[index(d)];
             }
         }
@@ -137,7 +135,7 @@ TEST(ExitHints, TheTwentyTwoTextsWithTheirRoomsAndCompassLetters) {
         {"WEST, EAST, OR SOUTH", 1, "WES"},
     };
     std::map<std::string_view, int> rooms;
-    for (int room = 1; room <= kRoomCount; ++room) ++rooms[directions[room]];
+    for (int room = 1; room <= kRoomCount; ++room) ++rooms[world::exits::exitHint(room)];
     EXPECT_EQ(rooms.size(), std::size(texts));
     for (const Text& text : texts) {
         SCOPED_TRACE(text.hint);
@@ -148,15 +146,15 @@ TEST(ExitHints, TheTwentyTwoTextsWithTheirRoomsAndCompassLetters) {
             EXPECT_EQ(named, text.letters.find(kWords[w][0]) != std::string_view::npos);
         }
     }
-    EXPECT_EQ(directions[474], "EAST, WEST OR SOUTH");
-    EXPECT_EQ(directions[640], "WEST, EAST, OR SOUTH");
-    EXPECT_EQ(directions[386], "NORTH, SOUTH, EAST, OR WEST");
+    EXPECT_EQ(world::exits::exitHint(474), "EAST, WEST OR SOUTH");
+    EXPECT_EQ(world::exits::exitHint(640), "WEST, EAST, OR SOUTH");
+    EXPECT_EQ(world::exits::exitHint(386), "NORTH, SOUTH, EAST, OR WEST");
 }
 
 TEST(ExitHints, EveryHintIsWellFormed) {
     std::array<int, 5> byWords{};
     for (int room = 1; room <= kRoomCount; ++room) {
-        const std::string_view hint = directions[room];
+        const std::string_view hint = world::exits::exitHint(room);
         EXPECT_TRUE(world::exits::hintWellFormed(hint)) << room << ": " << hint;
         int words = 0;
         for (std::string_view word : kWords) words += hint.find(word) != std::string_view::npos;
@@ -198,7 +196,7 @@ TEST(ExitTable, PassagesPairUpButForFourOneWayRules) {
     int paired = 0;
     std::set<std::tuple<int, Direction, int>> oneWay;
     for (Direction d : allDirections) {
-        for (const ExitRule& rule : exitTable[index(d)]) {
+        for (const ExitRule& rule : world::exits::exitRules(d)) {
             if (destination(opposite(d), rule.to) == rule.from) {
                 ++paired;
             } else {
@@ -222,7 +220,7 @@ TEST(ExitTable, PassagesPairUpButForFourOneWayRules) {
 TEST(ExitTable, EveryRoomHasARuleOutAndARuleIn) {
     std::vector<bool> in(kRoomCount + 1);
     for (Direction d : allDirections) {
-        for (const ExitRule& rule : exitTable[index(d)]) in[rule.to] = true;
+        for (const ExitRule& rule : world::exits::exitRules(d)) in[rule.to] = true;
     }
     for (int room = 1; room <= kRoomCount; ++room) {
         EXPECT_GT(rulesOutOf(room), 0) << room;
@@ -247,7 +245,7 @@ TEST(ExitTable, CrossingsBetweenAreas) {
     };
     std::set<std::tuple<int, Direction, int, bool>> found;
     for (Direction d : allDirections) {
-        for (const ExitRule& rule : exitTable[index(d)]) {
+        for (const ExitRule& rule : world::exits::exitRules(d)) {
             if (areaOf(rule.from) != areaOf(rule.to)) {
                 found.insert(
                     {rule.from, d, rule.to, destination(opposite(d), rule.to) == rule.from});

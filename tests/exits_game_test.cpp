@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "game/game.h"
+#include "game/turn_loop.h"
 #include "game_fixture.h"
-#include "shell/game.h"
-#include "shell/turn_loop.h"
-#include "world/rooms/rooms.h"
+#include "world/rooms.h"
 
 namespace {
 
@@ -27,12 +27,13 @@ class MovementInPlay : public GameFixture {
     // end-of-program prompt.
     void play(int room, std::initializer_list<std::string_view> commands) {
         fresh_ = std::make_unique<console::ScriptedConsole>();
-        shell::useConsole(*fresh_);
-        shell::startup();
-        shell::gameState.r = static_cast<float>(room);
-        shell::setDeadline();
+        played_ = std::make_unique<game::Session>(*fresh_);
+        game::Session& session = *played_;
+        game::startup(session);
+        session.state.room = room;
+        game::setDeadline(session);
         script(*fresh_, commands);
-        EXPECT_THROW(shell::turnLoop(), console::ProgramEnded);
+        EXPECT_THROW(game::turnLoop(session), console::ProgramEnded);
     }
 
     static void script(console::ScriptedConsole& keys,
@@ -84,6 +85,8 @@ class MovementInPlay : public GameFixture {
         EXPECT_EQ(screen[19], record->lines[0]) << "room " << room;
     }
 
+    std::unique_ptr<game::Session> played_;  // the session of the last play
+
   private:
     std::unique_ptr<console::ScriptedConsole> fresh_;
 };
@@ -97,17 +100,17 @@ TEST_F(MovementInPlay, NorthTypedAfterTheStoryPagesLeadsFromRoom1ToRoom2) {
     console.tap(Key::Space);  // the first story page
     console.tap(Key::Space);  // the second story page
     script(console, {"north"});
-    EXPECT_THROW(shell::runGame(console), console::ProgramEnded);
+    EXPECT_THROW(game::playGame(session), console::ProgramEnded);
     expectRoom(screenWhileTyping("N"), 1);
     expectRoom(screenWhileTyping("Q"), 2);
-    EXPECT_EQ(shell::gameState.r, 2);
+    EXPECT_EQ(session.state.room, 2);
 }
 
 TEST_F(MovementInPlay, EveryWordingOfNorthMovesOneRoom) {
     for (std::string_view typed : {"north", " North ", "GO NORTH", "n", "Go North"}) {
         SCOPED_TRACE(testing::Message() << '"' << typed << '"');
         play(1, {typed});
-        EXPECT_EQ(shell::gameState.r, 2);
+        EXPECT_EQ(played_->state.room, 2);
         expectRoom(firstPrompt(), 1);
         expectRoom(screenWhileTyping("Q"), 2);
     }
@@ -117,7 +120,7 @@ TEST_F(MovementInPlay, ARefusedMoveRedrawsTheSameRoom) {
     for (std::string_view typed : {"south", "go  north", "northx", "w"}) {
         SCOPED_TRACE(testing::Message() << '"' << typed << '"');
         play(1, {typed});
-        EXPECT_EQ(shell::gameState.r, 1);
+        EXPECT_EQ(played_->state.room, 1);
         EXPECT_EQ(withoutClockAndTyping(screenWhileTyping("Q")),
                   withoutClockAndTyping(firstPrompt()));
     }
@@ -152,7 +155,7 @@ TEST_F(MovementInPlay, TheCompassShowsTheRoomsHint) {
 
 TEST_F(MovementInPlay, Room441ShowsEastButOnlyWestLeadsAnywhere) {
     play(441, {"e", "west"});
-    EXPECT_EQ(shell::gameState.r, 440);
+    EXPECT_EQ(played_->state.room, 440);
     // "E" redraws room 441; "WEST" leads to room 440, whose hint is "NORTH OR EAST".
     EXPECT_EQ(withoutClockAndTyping(screenWhileTyping("W")), withoutClockAndTyping(firstPrompt()));
     const Screen room440 = screenWhileTyping("Q");

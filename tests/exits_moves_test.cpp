@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "game_fixture.h"
-#include "world/exits/exits.h"
+#include "world/exits.h"
 
 namespace {
 
@@ -14,17 +14,17 @@ using MovementCommands = GameFixture;
 
 // The movement group as the command chain tries it: north, east, south, west, stopping at
 // the first handler that moves.
-bool tryMovement() {
-    return world::exits::goNorth() || world::exits::goEast() || world::exits::goSouth() ||
-           world::exits::goWest();
+bool tryMovement(world::GameState& state) {
+    return world::exits::goNorth(state) || world::exits::goEast(state) ||
+           world::exits::goSouth(state) || world::exits::goWest(state);
 }
 
 TEST_F(MovementCommands, NorthFromTheStartRoomGoesOneRoomOnly) {
-    shell::gameState.r = 1;
-    shell::gameState.cmd = "N";
-    EXPECT_TRUE(world::exits::goNorth());
-    EXPECT_EQ(shell::gameState.r, 2);  // room 2 has a north rule of its own, to 14
-    EXPECT_EQ(shell::gameState.cmd, "N");
+    session.state.room = 1;
+    session.state.command = "N";
+    EXPECT_TRUE(world::exits::goNorth(session.state));
+    EXPECT_EQ(session.state.room, 2);  // room 2 has a north rule of its own, to 14
+    EXPECT_EQ(session.state.command, "N");
 }
 
 TEST_F(MovementCommands, EveryCommandWordMovesItsWay) {
@@ -42,10 +42,10 @@ TEST_F(MovementCommands, EveryCommandWordMovesItsWay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " \"" << c.cmd << '"');
-        shell::gameState.r = static_cast<float>(c.from);
-        shell::gameState.cmd = std::string(c.cmd);
-        EXPECT_TRUE(tryMovement());
-        EXPECT_EQ(shell::gameState.r, c.to);
+        session.state.room = c.from;
+        session.state.command = std::string(c.cmd);
+        EXPECT_TRUE(tryMovement(session.state));
+        EXPECT_EQ(session.state.room, c.to);
     }
 }
 
@@ -78,39 +78,39 @@ TEST_F(MovementCommands, OtherTextsAndMissingExitsLeaveTheRoomAlone) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.room << " \"" << c.cmd << '"');
-        shell::gameState.r = static_cast<float>(c.room);
-        shell::gameState.cmd = std::string(c.cmd);
-        EXPECT_FALSE(tryMovement());
-        EXPECT_EQ(shell::gameState.r, c.room);
+        session.state.room = c.room;
+        session.state.command = std::string(c.cmd);
+        EXPECT_FALSE(tryMovement(session.state));
+        EXPECT_EQ(session.state.room, c.room);
     }
 }
 
 TEST_F(MovementCommands, EachHandlerAnswersOnlyItsOwnWords) {
     // Room 2 can be left north, east and south: a handler must not act on another's words.
-    shell::gameState.r = 2;
-    shell::gameState.cmd = "N";
-    EXPECT_FALSE(world::exits::goEast());
-    EXPECT_FALSE(world::exits::goSouth());
-    EXPECT_FALSE(world::exits::goWest());
-    EXPECT_EQ(shell::gameState.r, 2);
-    shell::gameState.cmd = "SOUTH";
-    EXPECT_FALSE(world::exits::goNorth());
-    EXPECT_FALSE(world::exits::goEast());
-    EXPECT_EQ(shell::gameState.r, 2);
-    EXPECT_TRUE(world::exits::goSouth());
-    EXPECT_EQ(shell::gameState.r, 1);
+    session.state.room = 2;
+    session.state.command = "N";
+    EXPECT_FALSE(world::exits::goEast(session.state));
+    EXPECT_FALSE(world::exits::goSouth(session.state));
+    EXPECT_FALSE(world::exits::goWest(session.state));
+    EXPECT_EQ(session.state.room, 2);
+    session.state.command = "SOUTH";
+    EXPECT_FALSE(world::exits::goNorth(session.state));
+    EXPECT_FALSE(world::exits::goEast(session.state));
+    EXPECT_EQ(session.state.room, 2);
+    EXPECT_TRUE(world::exits::goSouth(session.state));
+    EXPECT_EQ(session.state.room, 1);
 }
 
 TEST_F(MovementCommands, AMoveChangesNothingButTheRoom) {
-    shell::gameState.r = 28;
-    shell::gameState.cmd = "GO EAST";
-    shell::gameState.gotLantern = 1;
-    shell::gameState.doom = 1234.5;
-    EXPECT_TRUE(world::exits::goEast());
-    EXPECT_EQ(shell::gameState.r, 47);
-    EXPECT_EQ(shell::gameState.cmd, "GO EAST");
-    EXPECT_EQ(shell::gameState.gotLantern, 1);
-    EXPECT_EQ(shell::gameState.doom, 1234.5);
+    session.state.room = 28;
+    session.state.command = "GO EAST";
+    session.state.take(world::Item::Lantern);
+    session.state.deadline = 1234.5;
+    EXPECT_TRUE(world::exits::goEast(session.state));
+    EXPECT_EQ(session.state.room, 47);
+    EXPECT_EQ(session.state.command, "GO EAST");
+    EXPECT_EQ(session.state.has(world::Item::Lantern), 1);
+    EXPECT_EQ(session.state.deadline, 1234.5);
     EXPECT_EQ(console.row(1), "");  // a move prints nothing
 }
 

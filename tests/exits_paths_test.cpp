@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "exits_support.h"
-#include "world/exits/exits.h"
+#include "world/exits.h"
 
 namespace {
 
+using world::kRoomCount;
 using world::exits::destination;
 using world::exits::Direction;
 using world::exits::ExitRule;
-using world::exits::kRoomCount;
 
 using ways::directionOf;
 using ways::Ways;
@@ -65,8 +65,8 @@ TEST(ExitPaths, NoReachableRoomIsATrap) {
     while (!queue.empty()) {
         const int room = queue.front();
         queue.pop_front();
-        for (std::span<const ExitRule> rules : world::exits::exitTable) {
-            for (const ExitRule& rule : rules) {
+        for (world::exits::Direction d : world::exits::allDirections) {
+            for (const ExitRule& rule : world::exits::exitRules(d)) {
                 if (rule.to == room && !leadsHome[rule.from]) {
                     leadsHome[rule.from] = true;
                     queue.push_back(rule.from);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "world/exits/exits.h"
+#include "world/exits.h"
 
 namespace ways {
 
@@ -14,7 +14,7 @@ using world::exits::allDirections;
 using world::exits::destination;
 using world::exits::Direction;
 
-constexpr int kRoomCount = world::exits::kRoomCount;
+constexpr int kRoomCount = world::kRoomCount;
 
 // The letter of a direction's one-letter command, and back.
 inline char letterOf(Direction d) {

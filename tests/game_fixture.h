@@ -2,17 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "console/scripted_console.h"
-#include "shell/game_internal.h"
-#include "shell/game_state.h"
+#include "game/session.h"
+#include "scripted_console.h"
 
-// A test with the game bound to a fresh scripted console and a fresh game state.
+// A test with a fresh game session on a fresh scripted console.
 class GameFixture : public ::testing::Test {
   protected:
-    GameFixture() {
-        shell::gameState = {};
-        shell::useConsole(console);
-    }
-
     console::ScriptedConsole console;
+    game::Session session{console};
 };

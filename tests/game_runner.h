@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "console/scripted_console.h"
-#include "shell/game.h"
+#include "game/game.h"
+#include "scripted_console.h"
 
 // How a scripted game stopped.
 struct GameRun {
@@ -13,15 +13,22 @@ struct GameRun {
     bool scriptRanOut = false;  // the game waited for a key after the script's last one
 };
 
-// Plays the game on the scripted console until the program ends or the script runs out.
-inline GameRun playGame(console::ScriptedConsole& console) {
+// Plays a game in the session until the program ends or the script of its scripted
+// console runs out; the session keeps the state the game was left in.
+inline GameRun runScripted(game::Session& session) {
     try {
-        shell::runGame(console);
+        game::playGame(session);
     } catch (const console::ProgramEnded& end) {
         return {true, end.status, end.closeRequest, false};
     } catch (const console::ScriptExhausted&) {
         return {false, -1, false, true};
     }
+}
+
+// The same in a session of its own.
+inline GameRun runScripted(console::ScriptedConsole& console) {
+    game::Session session(console);
+    return runScripted(session);
 }
 
 // The three key presses that lead from the title screen through the story pages.

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "console/scripted_console.h"
+#include "game/command.h"
 #include "game_fixture.h"
-#include "shell/game_state.h"
+#include "scripted_console.h"
 
 using console::Key;
 
@@ -16,7 +16,7 @@ namespace {
 class InputLine : public GameFixture {
   protected:
     InputLine() {
-        shell::gameState.doom = 21600;
+        session.state.deadline = 21600;
         console.setIdleLimit(3);
     }
 
@@ -33,7 +33,12 @@ class InputLine : public GameFixture {
 
     std::string readLine(int row = 23) {
         prompt(row);
-        return input::grabInput();
+        return input::grabInput(console, session.state.deadline).value_or("(time ran out)");
+    }
+
+    // Reads a line on another console, against this test's deadline.
+    std::string readLineOn(console::ScriptedConsole& other) {
+        return input::grabInput(other, session.state.deadline).value_or("(time ran out)");
     }
 };
 
@@ -56,12 +61,11 @@ TEST_F(InputLine, LettersAreTakenInCapitalsAndOtherKeysChangeNothing) {
     };
     for (const Case& c : cases) {
         console::ScriptedConsole fresh;
-        shell::useConsole(fresh);
         fresh.setIdleLimit(3);
         fresh.locate(23, 1);
         fresh.print("> ", false);
         fresh.type(c.typed);
-        EXPECT_EQ(input::grabInput(), c.result) << c.typed;
+        EXPECT_EQ(readLineOn(fresh), c.result) << c.typed;
     }
 }
 
@@ -146,7 +150,6 @@ TEST_F(InputLine, WhereLongTextLandsAndHowTheViewScrolls) {
     };
     for (const Case& c : cases) {
         console::ScriptedConsole fresh;
-        shell::useConsole(fresh);
         fresh.setIdleLimit(3);
         const std::string text(c.length, 'a');
         fresh.type(text + "\n");
@@ -156,7 +159,7 @@ TEST_F(InputLine, WhereLongTextLandsAndHowTheViewScrolls) {
         }
         fresh.locate(c.promptRow, 1);
         fresh.print("> ", false);
-        EXPECT_EQ(input::grabInput().size(), static_cast<std::size_t>(c.length));
+        EXPECT_EQ(readLineOn(fresh).size(), static_cast<std::size_t>(c.length));
         const auto& frame = fresh.frames().back();
         const std::string upper(c.length, 'A');
         SCOPED_TRACE("prompt row " + std::to_string(c.promptRow) + ", " + std::to_string(c.length) +
@@ -233,17 +236,26 @@ TEST_F(InputLine, ClockCountsDownOnRowTwo) {
     EXPECT_EQ(console.frames().back()[1].substr(31), " [   358:30  ]");
 }
 
+// The command routine at a prompt whose time runs out: the input line gives up and the
+// game-over page ends the program.
 class TimeOut : public InputLine {
   protected:
-    // Runs the input line until the program ends; returns whether it ended with status 0.
-    bool runToEnd(int promptRow = 23) {
+    // Fills the rows above the prompt, then runs the command routine from that row.
+    void commandAt(int promptRow) {
         prompt(promptRow);
+        console.locate(promptRow, 1);
+        game::doCommand(session);
+    }
+
+    // Runs the command routine until the program ends; returns whether it ended with
+    // status 0.
+    bool runToEnd(int promptRow = 23) {
         try {
-            input::grabInput();
+            commandAt(promptRow);
         } catch (const console::ProgramEnded& end) {
             return end.status == 0 && !end.closeRequest;
         }
-        ADD_FAILURE() << "the input line returned after the time was up";
+        ADD_FAILURE() << "the command routine returned after the time was up";
         return false;
     }
 
@@ -264,7 +276,7 @@ class TimeOut : public InputLine {
 
 TEST_F(TimeOut, ExactlyZeroEndsTheGame) {
     console.advanceNow(21599.9);
-    shell::gameState.doom = 21600.0 + 0.0;  // after one more tenth the reading equals it
+    session.state.deadline = 21600.0 + 0.0;  // after one more tenth the reading equals it
     console.advance(0.1);
     console.idle(1);  // the pass that reads the deadline exactly
     console.tap(Key::Space);
@@ -302,9 +314,8 @@ TEST_F(TimeOut, KeysTypedBeforeTheEndDoNotEndThePromptButAKeyAfterItDoes) {
     console.idle(10);
     console.press(Key::LeftShift);  // gives no character
     console.release(Key::LeftShift);
-    prompt(23);
     try {
-        input::grabInput();
+        commandAt(23);
         FAIL() << "returned";
     } catch (const console::ScriptExhausted&) {
         // The end-of-program prompt is still waiting: nothing typed before it ended it.
@@ -317,7 +328,7 @@ TEST_F(InputLine, CloseRequestEndsTheProgramAtOnce) {
     console.requestClose();
     prompt(24);
     try {
-        input::grabInput();
+        input::grabInput(console, session.state.deadline);
         FAIL() << "returned";
     } catch (const console::ProgramEnded& end) {
         EXPECT_EQ(end.status, 0);

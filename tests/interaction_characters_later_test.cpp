@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "game_fixture.h"
+#include "objects/table_checks.h"
 #include "panel_support.h"
-#include "world/characters/characters.h"
-#include "world/objects/interaction.h"
-#include "world/objects/objects.h"
-#include "world/objects/table_checks.h"
+#include "world/characters.h"
+#include "world/interaction.h"
+#include "world/objects.h"
 
 namespace {
 
@@ -27,11 +27,11 @@ constexpr std::size_t kFirstLaterEntry = 54;
 // few key presses ready (each press types one character, so each panel takes one press).
 std::vector<Screen> panelsShown(int room, std::string_view cmd) {
     RecordingConsole con;
-    shell::useConsole(con);
+    game::Session session(con);
     for (char c : std::string_view("xyz")) con.press(console::letterKey(c));
-    shell::gameState.r = static_cast<float>(room);
-    shell::gameState.cmd = cmd;
-    walkBothTables();
+    session.state.room = room;
+    session.state.command = cmd;
+    walkBothTables(con, session.state);
     return con.waits;
 }
 
@@ -52,36 +52,21 @@ TEST_F(LaterCharactersTest, EachCommandShowsItsPanelsInTheirRoomsAndNowhereElse)
     for (std::string_view cmd : commands) {
         SCOPED_TRACE(std::string(cmd));
         std::vector<Screen> expected;
-        for (int room = 1; room <= shell::kRoomCount; ++room) {
+        for (int room = 1; room <= world::kRoomCount; ++room) {
             for (const world::InteractionEntry* e : entriesFor(room, cmd))
                 expected.push_back(panelScreen(*e));
         }
         ASSERT_FALSE(expected.empty());
 
         RecordingConsole con;
-        shell::useConsole(con);
+        game::Session session(con);
         for (std::size_t i = 0; i < expected.size(); ++i) con.press(console::Key::X);
-        for (int room = 1; room <= shell::kRoomCount; ++room) {
-            shell::gameState = {};
-            shell::gameState.r = static_cast<float>(room);
-            shell::gameState.gotLantern = 1;
-            shell::gameState.gotSword = 1;
-            shell::gameState.gotRelic = 1;
-            shell::gameState.doom = 1234.5;
-            shell::gameState.minutes = 360;
-            shell::gameState.gameTime = 21600;
-            shell::gameState.cmd = cmd;
-            // A panel more than expected finds no key left and ends the test here.
-            ASSERT_NO_THROW(walkBothTables()) << "room " << room;
-            const auto& g = shell::gameState;
-            ASSERT_EQ(g.r, room);
-            ASSERT_EQ(g.cmd, cmd);
-            ASSERT_EQ(g.gotLantern + g.gotSword + g.gotRelic, 3);
-            ASSERT_EQ(g.gotShard + g.gotCrown + g.gotDulk + g.gotTear + g.gotHeart + g.gotChalice +
-                          g.gotMirror + g.gotShield + g.gotGauntlet,
-                      0);
-            ASSERT_EQ(g.doom, 1234.5);
-            ASSERT_EQ(g.minutes + g.seconds + g.gameTime, 360 + 21600);
+        for (int room = 1; room <= world::kRoomCount; ++room) {
+            session.state.room = room;
+            session.state.command = cmd;
+            // A panel more than expected finds no key left and ends the test here. The
+            // walk reads the state and cannot change it.
+            ASSERT_NO_THROW(walkBothTables(con, session.state)) << "room " << room;
         }
         EXPECT_EQ(con.waits, expected);
         EXPECT_TRUE(con.scriptDone());
@@ -263,9 +248,9 @@ TEST_F(LaterCharactersTest, TheDragonsPanelHasThreeParagraphsAndOneKeyWait) {
     console.release(console::Key::LeftShift);
     console.press(console::Key::Space);
 
-    shell::gameState.r = 718;
-    shell::gameState.cmd = "SKARNIVULD";
-    walkBothTables();
+    session.state.room = 718;
+    session.state.command = "SKARNIVULD";
+    walkBothTables(console, session.state);
 
     EXPECT_TRUE(console.scriptDone());
     EXPECT_EQ(console.pendingChars(), 0u);
@@ -276,7 +261,7 @@ TEST_F(LaterCharactersTest, TheDragonsPanelHasThreeParagraphsAndOneKeyWait) {
         EXPECT_EQ(console.row(row).empty(), !textRow[row - 2]);
     }
     EXPECT_NE(console.row(2).find("Hazimyra's"), std::string::npos);
-    EXPECT_EQ(shell::gameState.r, 718);
+    EXPECT_EQ(session.state.room, 718);
 }
 
 // Each reply on the left names the topic on the right, as whole words on one line that the

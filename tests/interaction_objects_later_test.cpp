@@ -15,14 +15,15 @@
 #include <utility>
 #include <vector>
 
+#include "game/game.h"
+#include "game/turn_loop.h"
 #include "game_fixture.h"
+#include "objects/table_checks.h"
 #include "panel_support.h"
-#include "shell/turn_loop.h"
-#include "world/characters/characters.h"
-#include "world/exits/exits.h"
-#include "world/objects/interaction.h"
-#include "world/objects/objects.h"
-#include "world/objects/table_checks.h"
+#include "world/characters.h"
+#include "world/exits.h"
+#include "world/interaction.h"
+#include "world/objects.h"
 
 namespace {
 
@@ -46,14 +47,14 @@ std::span<const InteractionEntry> laterEntries() {
 // there. One key waits in the script at every room, so each panel takes exactly one.
 std::map<int, std::vector<Screen>> roomsAnswering(std::string_view cmd) {
     RecordingConsole con;
-    shell::useConsole(con);
+    game::Session session(con);
     std::map<int, std::vector<Screen>> answered;
-    for (int room = 1; room <= shell::kRoomCount; ++room) {
+    for (int room = 1; room <= world::kRoomCount; ++room) {
         if (con.scriptDone()) con.press(console::Key::X);
         const std::size_t before = con.waits.size();
-        shell::gameState.r = static_cast<float>(room);
-        shell::gameState.cmd = cmd;
-        walkBothTables();
+        session.state.room = room;
+        session.state.command = cmd;
+        walkBothTables(con, session.state);
         if (con.waits.size() > before) {
             answered[room].assign(con.waits.begin() + static_cast<std::ptrdiff_t>(before),
                                   con.waits.end());
@@ -62,10 +63,11 @@ std::map<int, std::vector<Screen>> roomsAnswering(std::string_view cmd) {
     return answered;
 }
 
-float carriedTreasures() {
-    const auto& g = shell::gameState;
-    return g.gotShard + g.gotRelic + g.gotCrown + g.gotDulk + g.gotTear + g.gotHeart +
-           g.gotChalice + g.gotMirror + g.gotShield + g.gotGauntlet;
+int carriedTreasures(const world::GameState& g) {
+    return g.has(world::Item::Shard) + g.has(world::Item::Relic) + g.has(world::Item::Crown) +
+           g.has(world::Item::Dulk) + g.has(world::Item::Tear) + g.has(world::Item::Heart) +
+           g.has(world::Item::Chalice) + g.has(world::Item::Mirror) + g.has(world::Item::Shield) +
+           g.has(world::Item::Gauntlet);
 }
 
 class LaterObjects : public GameFixture {};
@@ -82,24 +84,24 @@ TEST_F(LaterObjects, EveryEntryShowsItsOwnPanelInItsRoomAndChangesNothing) {
     for (const InteractionEntry& e : laterEntries()) {
         SCOPED_TRACE(std::string(e.command) + " in room " + std::to_string(e.room));
         RecordingConsole con;
-        shell::useConsole(con);
+        game::Session session(con);
         for (int i = 0; i < 3; ++i) con.press(console::Key::X);
-        shell::gameState = {};
-        shell::gameState.gotLantern = 1;
-        shell::gameState.gotSword = 1;
-        shell::gameState.r = static_cast<float>(e.room);
-        shell::gameState.cmd = e.command;
-        walkBothTables();
+        session.state = {};
+        session.state.take(world::Item::Lantern);
+        session.state.take(world::Item::Sword);
+        session.state.room = e.room;
+        session.state.command = e.command;
+        walkBothTables(con, session.state);
         ASSERT_EQ(con.waits.size(), 1u);
         EXPECT_EQ(con.waits[0], panelScreen(e));
         // The panel stays until the next turn clears it.
         EXPECT_EQ(con.rows(), panelScreen(e));
-        EXPECT_EQ(shell::gameState.r, e.room);
-        EXPECT_EQ(shell::gameState.cmd, e.command);
-        EXPECT_EQ(shell::gameState.gotLantern + shell::gameState.gotSword, 2);
-        EXPECT_EQ(carriedTreasures(), 0);
+        EXPECT_EQ(session.state.room, e.room);
+        EXPECT_EQ(session.state.command, e.command);
+        EXPECT_EQ(session.state.has(world::Item::Lantern) + session.state.has(world::Item::Sword),
+                  2);
+        EXPECT_EQ(carriedTreasures(session.state), 0);
     }
-    shell::useConsole(console);
 }
 
 // Each command of these things answers in its own room and in no other room of the world;
@@ -137,7 +139,6 @@ TEST_F(LaterObjects, CommandsAnswerOnlyInTheirRooms) {
         EXPECT_EQ(rooms, expected);
         EXPECT_EQ(panels.size(), rooms.size()) << "two rooms show the same panel";
     }
-    shell::useConsole(console);
 }
 
 TEST_F(LaterObjects, EdgeCasesOfTheCemeteryCastleTowerAndMaze) {
@@ -257,11 +258,11 @@ TEST_F(LaterObjects, EdgeCasesOfTheCemeteryCastleTowerAndMaze) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.cmd) + " in room " + std::to_string(c.room));
         RecordingConsole con;
-        shell::useConsole(con);
+        game::Session session(con);
         for (int i = 0; i < 3; ++i) con.press(console::Key::X);
-        shell::gameState.r = static_cast<float>(c.room);
-        shell::gameState.cmd = c.cmd;
-        walkBothTables();
+        session.state.room = c.room;
+        session.state.command = c.cmd;
+        walkBothTables(con, session.state);
         if (c.entry == 0) {
             EXPECT_TRUE(con.waits.empty());
             EXPECT_EQ(con.rows(), kBlankScreen);
@@ -273,7 +274,6 @@ TEST_F(LaterObjects, EdgeCasesOfTheCemeteryCastleTowerAndMaze) {
         ASSERT_EQ(con.waits.size(), 1u);
         EXPECT_EQ(con.waits[0], panelScreen(e));
     }
-    shell::useConsole(console);
 }
 
 TEST_F(LaterObjects, SameTitleUnderDifferentCommands) {
@@ -295,9 +295,9 @@ TEST_F(LaterObjects, OwlPanelWaitsForOneFreshKey) {
     console.release(console::Key::LeftShift);
     console.press(console::Key::X);
 
-    shell::gameState.r = 143;
-    shell::gameState.cmd = "EXAMINE OWL";
-    walkBothTables();
+    session.state.room = 143;
+    session.state.command = "EXAMINE OWL";
+    walkBothTables(console, session.state);
 
     EXPECT_TRUE(console.scriptDone());
     EXPECT_EQ(console.pendingChars(), 0u);
@@ -337,10 +337,11 @@ class LaterObjectsInPlay : public GameFixture {
     std::vector<Screen> play(int room, std::initializer_list<std::string_view> commands,
                              std::string_view thenMove = {}) {
         fresh_ = std::make_unique<RecordingConsole>();
-        shell::useConsole(*fresh_);
-        shell::startup();
-        shell::gameState.r = static_cast<float>(room);
-        shell::setDeadline();
+        played_ = std::make_unique<game::Session>(*fresh_);
+        game::Session& session = *played_;
+        game::startup(session);
+        session.state.room = room;
+        game::setDeadline(session);
         for (std::string_view command : commands) {
             fresh_->type(std::string(command) + "\n");
             fresh_->tap(console::Key::Digit1);
@@ -348,11 +349,12 @@ class LaterObjectsInPlay : public GameFixture {
         if (!thenMove.empty()) fresh_->type(std::string(thenMove) + "\n");
         fresh_->type("q\n");
         fresh_->tap(console::Key::Space);
-        EXPECT_THROW(shell::turnLoop(), console::ProgramEnded);
+        EXPECT_THROW(game::turnLoop(session), console::ProgramEnded);
         return fresh_->waits;
     }
 
     std::unique_ptr<RecordingConsole> fresh_;
+    std::unique_ptr<game::Session> played_;  // the session of the last play
 };
 
 TEST_F(LaterObjectsInPlay, PanelsShowOnceAndLeaveTheGameAsItWas) {
@@ -386,11 +388,11 @@ TEST_F(LaterObjectsInPlay, PanelsShowOnceAndLeaveTheGameAsItWas) {
         std::vector<Screen> expected;
         for (std::size_t n : c.panels) expected.push_back(panelScreen(objectEntry(n)));
         EXPECT_EQ(panels, expected);
-        EXPECT_EQ(shell::gameState.r, c.room);
-        EXPECT_EQ(shell::gameState.gotLantern + shell::gameState.gotSword, 2);
-        EXPECT_EQ(carriedTreasures(), 0);
+        EXPECT_EQ(played_->state.room, c.room);
+        EXPECT_EQ(played_->state.has(world::Item::Lantern) + played_->state.has(world::Item::Sword),
+                  2);
+        EXPECT_EQ(carriedTreasures(played_->state), 0);
     }
-    shell::useConsole(console);
 }
 
 // The stove and the iron door stay shut in words only: the moves of their rooms lead
@@ -412,10 +414,9 @@ TEST_F(LaterObjectsInPlay, OpeningChangesNoExit) {
             SCOPED_TRACE(std::string(c.open) + ", then " + std::string(move.word));
             const int to = world::exits::destination(move.direction, c.room);
             play(c.room, {c.open}, move.word);
-            EXPECT_EQ(shell::gameState.r, to == 0 ? c.room : to);
+            EXPECT_EQ(played_->state.room, to == 0 ? c.room : to);
         }
     }
-    shell::useConsole(console);
 }
 
 }  // namespace

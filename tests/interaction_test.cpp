@@ -1,4 +1,4 @@
-#include "world/objects/interaction.h"
+#include "world/interaction.h"
 
 #include <algorithm>
 #include <array>
@@ -10,8 +10,8 @@
 
 #include "game_fixture.h"
 #include "panel_support.h"
-#include "world/characters/characters.h"
-#include "world/objects/objects.h"
+#include "world/characters.h"
+#include "world/objects.h"
 
 namespace {
 
@@ -28,11 +28,11 @@ struct Shown {
 // Each press types one character, so every panel takes exactly one key wait.
 Shown answer(int room, std::string_view cmd, int keys = 3) {
     RecordingConsole con;
-    shell::useConsole(con);
+    game::Session session(con);
     for (int i = 0; i < keys; ++i) con.press(static_cast<console::Key>(i));
-    shell::gameState.r = static_cast<float>(room);
-    shell::gameState.cmd = cmd;
-    walkBothTables();
+    session.state.room = room;
+    session.state.command = cmd;
+    walkBothTables(con, session.state);
     return {con.waits, con.rows()};
 }
 
@@ -73,18 +73,18 @@ TEST_F(InteractionTest, WalkShowsEveryExactMatchOfItsRoomInTableOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.cmd) + " in room " + std::to_string(c.room));
         RecordingConsole con;
-        shell::useConsole(con);
+        game::Session session(con);
         for (int i = 0; i < 5; ++i) con.press(static_cast<console::Key>(i));
-        shell::gameState.r = static_cast<float>(c.room);
-        shell::gameState.cmd = c.cmd;
-        world::answerTable(kWalkTable);
-        world::answerTable(kLaterTable);
+        session.state.room = c.room;
+        session.state.command = c.cmd;
+        world::answerTable(kWalkTable, con, session.state);
+        world::answerTable(kLaterTable, con, session.state);
         std::vector<Screen> expected;
         for (std::size_t i : c.shown)
             expected.push_back(panelScreen(i < 4 ? kWalkTable[i] : kLaterTable[0]));
         EXPECT_EQ(con.waits, expected);
-        EXPECT_EQ(shell::gameState.cmd, c.cmd);
-        EXPECT_EQ(shell::gameState.r, c.room);
+        EXPECT_EQ(session.state.command, c.cmd);
+        EXPECT_EQ(session.state.room, c.room);
     }
 }
 
@@ -95,22 +95,13 @@ TEST_F(InteractionTest, EveryEntryShowsItsOwnPanelOnceAndChangesNothing) {
     for (auto table : {world::objects::objectTable(), world::characters::characterTable()}) {
         for (const world::InteractionEntry& e : table) {
             SCOPED_TRACE(std::string(e.command) + " in room " + std::to_string(e.room));
-            shell::gameState = {};
-            shell::gameState.gotLantern = 1;
-            shell::gameState.gotSword = 1;
             const Shown shown = answer(e.room, e.command);
             ASSERT_EQ(shown.waits.size(), 1u);
             EXPECT_EQ(shown.waits[0], panelScreen(e));
             // The panel stays until the next turn clears it.
             EXPECT_EQ(shown.last, panelScreen(e));
             EXPECT_EQ(shown.last[0].size(), 79u);
-            EXPECT_EQ(shell::gameState.r, e.room);
-            EXPECT_EQ(shell::gameState.cmd, e.command);
-            const auto& g = shell::gameState;
-            EXPECT_EQ(g.gotLantern + g.gotSword, 2);
-            EXPECT_EQ(g.gotShard + g.gotRelic + g.gotCrown + g.gotDulk + g.gotTear + g.gotHeart +
-                          g.gotChalice + g.gotMirror + g.gotShield + g.gotGauntlet,
-                      0);
+            // The walk reads the game state and cannot change it.
         }
     }
 }
@@ -123,10 +114,10 @@ TEST_F(InteractionTest, KeyWaitDropsTheTypedCommandAndIgnoresShift) {
     console.release(console::Key::LeftShift);
     console.press(console::Key::X);
 
-    shell::gameState.r = 18;
-    shell::gameState.cmd = "EXAMINE CART";
-    world::answerTable(world::objects::objectTable());
-    world::answerTable(world::characters::characterTable());
+    session.state.room = 18;
+    session.state.command = "EXAMINE CART";
+    world::answerTable(world::objects::objectTable(), console, session.state);
+    world::answerTable(world::characters::characterTable(), console, session.state);
 
     // Only the X ended the wait: the whole script was used and nothing is left over.
     EXPECT_TRUE(console.scriptDone());
@@ -266,7 +257,7 @@ TEST_F(InteractionTest, CommandsAnswerOnlyInTheirRoomsAndOnlyExactly) {
 
 TEST_F(InteractionTest, TopicsNeedNoEarlierCommandAndAnswerTheSameEachTime) {
     RecordingConsole con;
-    shell::useConsole(con);
+    game::Session session(con);
     for (int i = 0; i < 6; ++i) con.press(static_cast<console::Key>(i));
     const struct {
         int room;
@@ -274,10 +265,10 @@ TEST_F(InteractionTest, TopicsNeedNoEarlierCommandAndAnswerTheSameEachTime) {
     } steps[] = {{18, "TOO LATE"},       {18, "TALK TO OLD MAN"}, {18, "TOO LATE"},
                  {111, "TOUCH SCROLLS"}, {111, "TOUCH SCROLLS"},  {111, "EXAMINE SCROLLS"}};
     for (const auto& step : steps) {
-        shell::gameState.r = static_cast<float>(step.room);
-        shell::gameState.cmd = step.cmd;
-        world::answerTable(world::objects::objectTable());
-        world::answerTable(world::characters::characterTable());
+        session.state.room = step.room;
+        session.state.command = step.cmd;
+        world::answerTable(world::objects::objectTable(), con, session.state);
+        world::answerTable(world::characters::characterTable(), con, session.state);
     }
     ASSERT_EQ(con.waits.size(), 6u);
     EXPECT_EQ(con.waits[0], panelScreen(*entriesFor(18, "TOO LATE").at(0)));

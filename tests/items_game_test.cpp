@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "console/scripted_console.h"
-#include "shell/game.h"
-#include "shell/game_state.h"
-#include "shell/screens.h"
+#include "game/game.h"
+#include "scripted_console.h"
+#include "world/game_state.h"
+#include "world/page_lines.h"
 
 namespace {
 
@@ -22,12 +22,13 @@ class ItemsGameTest : public ::testing::Test {
 
     void playScript() {
         try {
-            shell::runGame(console);
+            game::playGame(session);
         } catch (const console::ScriptExhausted&) {
         }
     }
 
     console::ScriptedConsole console;
+    game::Session session{console};
 };
 
 // The inventory typed at the prompt stays up: the characters of the command, still queued
@@ -44,7 +45,7 @@ TEST_F(ItemsGameTest, InventoryFromThePromptWaitsForAFreshKey) {
 TEST_F(ItemsGameTest, ExamineTypedInSmallLettersShowsTheItemPanel) {
     console.type("examine lantern\n");
     playScript();
-    EXPECT_EQ(console.row(1), shell::bannerLine("Lantern"));
+    EXPECT_EQ(console.row(1), world::bannerLine("Lantern"));
     EXPECT_NE(console.row(7), "");
     EXPECT_EQ(console.row(8), "");
 }
@@ -54,9 +55,9 @@ TEST_F(ItemsGameTest, ExamineTypedInSmallLettersShowsTheItemPanel) {
 TEST_F(ItemsGameTest, TreasureCommandsInTheFirstRoomDoNothing) {
     console.type("take shard\nuse treasures\nuse five treasures\n");
     playScript();
-    EXPECT_EQ(shell::gameState.r, 1);
-    EXPECT_EQ(shell::gameState.gotShard, 0);
-    EXPECT_NE(console.row(1), shell::bannerLine("Congratulations!"));
+    EXPECT_EQ(session.state.room, 1);
+    EXPECT_EQ(session.state.has(world::Item::Shard), 0);
+    EXPECT_NE(console.row(1), world::bannerLine("Congratulations!"));
     EXPECT_EQ(console.row(17), "If you are stuck just type HELP.");
 }
 

@@ -1,19 +1,16 @@
-#include "world/items/items.h"
+#include "world/items.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "game/command.h"
+#include "game/pages.h"
 #include "game_fixture.h"
-#include "shell/screens.h"
-#include "world/items/item_table.h"
-#include "world/rooms/castle_tower.h"
-#include "world/rooms/cave_temple.h"
-#include "world/rooms/cemetery.h"
-#include "world/rooms/maze_one.h"
-#include "world/rooms/maze_three_five.h"
-#include "world/rooms/maze_two.h"
+#include "items/item_table.h"
+#include "world/page_lines.h"
+#include "world/rooms.h"
 
 namespace {
 
@@ -23,14 +20,14 @@ using world::items::itemTable;
 class ItemsTest : public GameFixture {
   protected:
     ItemsTest() {
-        shell::gameState.r = 1;
-        shell::gameState.gotLantern = 1;
-        shell::gameState.gotSword = 1;
+        session.state.room = 1;
+        session.state.take(world::Item::Lantern);
+        session.state.take(world::Item::Sword);
     }
 
     // Sets the command as the shell hands it over, with its characters still queued.
     void command(std::string_view text) {
-        shell::gameState.cmd = text;
+        session.state.command = text;
         console.typeNow(std::string(text) + "\n");
     }
 
@@ -60,7 +57,7 @@ TEST_F(ItemsTest, InventoryAtTheStartListsLanternAndSword) {
         SCOPED_TRACE(word);
         command(word);
         scriptLeavingKey();
-        world::items::inventoryScreen();
+        game::commandChain(session);
         EXPECT_EQ(console.row(1), "INVENTORY...");
         EXPECT_EQ(console.row(2), "");
         EXPECT_EQ(console.row(3), " An old dented tin lantern to vanquish the darkness.");
@@ -75,10 +72,10 @@ TEST_F(ItemsTest, InventoryAtTheStartListsLanternAndSword) {
 }
 
 TEST_F(ItemsTest, InventoryWithEveryItemFillsRowsThreeToFourteen) {
-    for (const auto& record : itemTable) shell::gameState.*record.flag = 1;
+    for (const auto& record : itemTable) session.state.take(record.item);
     command("I");
     scriptLeavingKey();
-    world::items::inventoryScreen();
+    game::commandChain(session);
     for (std::size_t i = 0; i < itemTable.size(); ++i) {
         EXPECT_EQ(console.row(3 + static_cast<int>(i)), itemTable[i].inventoryLine);
     }
@@ -89,19 +86,19 @@ TEST_F(ItemsTest, InventoryWithEveryItemFillsRowsThreeToFourteen) {
 }
 
 TEST_F(ItemsTest, InventoryKeepsTableOrderWhateverThePickupOrder) {
-    shell::gameState.r = 710;
-    shell::gameState.cmd = "TAKE GAUNTLET";
-    world::items::takeTreasure();
-    shell::gameState.r = 642;
-    shell::gameState.cmd = "TAKE SHIELD";
-    world::items::takeTreasure();
-    shell::gameState.r = 71;
-    shell::gameState.cmd = "TAKE SHARD";
-    world::items::takeTreasure();
+    session.state.room = 710;
+    session.state.command = "TAKE GAUNTLET";
+    world::items::takeTreasure(session.out, session.state);
+    session.state.room = 642;
+    session.state.command = "TAKE SHIELD";
+    world::items::takeTreasure(session.out, session.state);
+    session.state.room = 71;
+    session.state.command = "TAKE SHARD";
+    world::items::takeTreasure(session.out, session.state);
 
     command("INVENTORY");
     scriptLeavingKey();
-    world::items::inventoryScreen();
+    game::commandChain(session);
     EXPECT_EQ(console.row(3), " An old dented tin lantern to vanquish the darkness.");
     EXPECT_EQ(console.row(4), " Crafted out of only the finest steel in the region.");
     EXPECT_EQ(console.row(5), " The Shard of Eternal Light.");
@@ -113,23 +110,23 @@ TEST_F(ItemsTest, InventoryKeepsTableOrderWhateverThePickupOrder) {
 
 TEST_F(ItemsTest, OtherCommandsShowNoInventory) {
     // With nothing scripted, a key wait would throw: these must neither print nor wait.
-    for (std::string_view text : {"", "INVENTORY LIST", "I I", "INVENTORYS", "EXAMINE LANTERN"}) {
+    for (std::string_view text : {"", "INVENTORY LIST", "I I", "INVENTORYS"}) {
         SCOPED_TRACE(text);
-        shell::gameState.cmd = text;
-        world::items::inventoryScreen();
+        session.state.command = text;
+        game::commandChain(session);
         EXPECT_TRUE(screenBlank());
     }
 }
 
 TEST_F(ItemsTest, ExamineShowsThePanelOfACarriedItem) {
-    for (const auto& record : itemTable) shell::gameState.*record.flag = 1;
+    for (const auto& record : itemTable) session.state.take(record.item);
     for (const auto& record : itemTable) {
         SCOPED_TRACE(record.noun);
         console.print("left over from the turn before");
         command("EXAMINE " + std::string(record.noun));
         scriptLeavingKey();
-        world::items::examineItem();
-        EXPECT_EQ(console.row(1), shell::bannerLine(record.panelTitle));
+        world::items::examineItem(session.out, session.state);
+        EXPECT_EQ(console.row(1), world::bannerLine(record.panelTitle));
         EXPECT_EQ(console.row(1).size(), 79u);
         int row = 2;
         for (std::string_view line : record.panelLines) EXPECT_EQ(console.row(row++), line);
@@ -142,13 +139,13 @@ TEST_F(ItemsTest, ExamineShowsThePanelOfACarriedItem) {
 TEST_F(ItemsTest, LanternAndSwordPanelsEndOnRowsSevenAndEight) {
     command("EXAMINE LANTERN");
     console.tap(Key::Enter);
-    world::items::examineItem();
+    world::items::examineItem(session.out, session.state);
     EXPECT_NE(console.row(7), "");
     EXPECT_EQ(console.row(8), "");
 
     command("EXAMINE SWORD");
     console.tap(Key::Enter);
-    world::items::examineItem();
+    world::items::examineItem(session.out, session.state);
     EXPECT_NE(console.row(8), "");
     EXPECT_EQ(console.row(9), "");
 }
@@ -158,12 +155,12 @@ TEST_F(ItemsTest, ExamineOfAnItemNotCarriedOrMisspeltDoesNothing) {
          {"EXAMINE SHARD", "EXAMINE GAUNTLET", "EXAMINE  SWORD", "EXAMINE SWORDS", "EXAMINE",
           "EXAMINE SWORD NOW", "SWORD", "TAKE SWORD", "XEXAMINE SWORD"}) {
         SCOPED_TRACE(text);
-        shell::gameState.cmd = text;
-        world::items::examineItem();
-        world::items::takeTreasure();
+        session.state.command = text;
+        world::items::examineItem(session.out, session.state);
+        world::items::takeTreasure(session.out, session.state);
         EXPECT_TRUE(screenBlank());
     }
-    EXPECT_EQ(shell::gameState.gotShard, 0);
+    EXPECT_EQ(session.state.has(world::Item::Shard), 0);
 }
 
 // Every treasure: its take command, its room, and a room next to it where it is not.
@@ -171,85 +168,80 @@ struct TakeCase {
     std::string_view command;
     int room;
     int otherRoom;
-    float shell::GameState::*flag;
+    world::Item flag;
     std::string_view message;
 };
 
 constexpr std::array<TakeCase, 10> kTakeCases{{
-    {"TAKE SHARD", 71, 70, &shell::GameState::gotShard,
-     "-You have taken 'The Shard of Eternal Light'."},
-    {"TAKE RELIC", 126, 124, &shell::GameState::gotRelic,
-     "-You have taken 'The Pelmarosse Relic'."},
-    {"TAKE CROWN", 186, 185, &shell::GameState::gotCrown,
-     "-You have taken 'The Zoravantine Crown'."},
-    {"TAKE DULK", 248, 249, &shell::GameState::gotDulk, "-You have taken 'The Fangspire of Dulk'."},
-    {"TAKE TEAR", 298, 297, &shell::GameState::gotTear, "-You have taken 'The Ashen Tear'."},
-    {"TAKE HEART", 392, 393, &shell::GameState::gotHeart, "-You have taken 'The Crystal Heart'."},
-    {"TAKE CHALICE", 468, 466, &shell::GameState::gotChalice,
-     "-You have taken 'The Ember Chalice'."},
-    {"TAKE MIRROR", 506, 555, &shell::GameState::gotMirror,
-     "-You have taken 'The Obsidian Mirror'."},
-    {"TAKE SHIELD", 642, 641, &shell::GameState::gotShield,
-     "-You have taken 'The Shield of Eternity'."},
-    {"TAKE GAUNTLET", 710, 709, &shell::GameState::gotGauntlet,
+    {"TAKE SHARD", 71, 70, world::Item::Shard, "-You have taken 'The Shard of Eternal Light'."},
+    {"TAKE RELIC", 126, 124, world::Item::Relic, "-You have taken 'The Pelmarosse Relic'."},
+    {"TAKE CROWN", 186, 185, world::Item::Crown, "-You have taken 'The Zoravantine Crown'."},
+    {"TAKE DULK", 248, 249, world::Item::Dulk, "-You have taken 'The Fangspire of Dulk'."},
+    {"TAKE TEAR", 298, 297, world::Item::Tear, "-You have taken 'The Ashen Tear'."},
+    {"TAKE HEART", 392, 393, world::Item::Heart, "-You have taken 'The Crystal Heart'."},
+    {"TAKE CHALICE", 468, 466, world::Item::Chalice, "-You have taken 'The Ember Chalice'."},
+    {"TAKE MIRROR", 506, 555, world::Item::Mirror, "-You have taken 'The Obsidian Mirror'."},
+    {"TAKE SHIELD", 642, 641, world::Item::Shield, "-You have taken 'The Shield of Eternity'."},
+    {"TAKE GAUNTLET", 710, 709, world::Item::Gauntlet,
      "-You have taken 'The Gauntlet of Dominion'."},
 }};
 
 TEST_F(ItemsTest, EachTreasureIsTakenOnlyInItsRoomAndOnlyOnce) {
     for (const TakeCase& c : kTakeCases) {
         SCOPED_TRACE(c.command);
-        shell::gameState = {};
-        shell::gameState.gotLantern = shell::gameState.gotSword = 1;
-        shell::gameState.cmd = c.command;
+        session.state = {};
+        session.state.take(world::Item::Lantern);
+        session.state.take(world::Item::Sword);
+        session.state.command = c.command;
 
         // Elsewhere, and with a further word, nothing happens.
         console.clear();
-        shell::gameState.r = static_cast<float>(c.otherRoom);
-        world::items::takeTreasure();
-        shell::gameState.r = static_cast<float>(c.room);
-        shell::gameState.cmd = std::string(c.command) + " NOW";
-        world::items::takeTreasure();
+        session.state.room = c.otherRoom;
+        world::items::takeTreasure(session.out, session.state);
+        session.state.room = c.room;
+        session.state.command = std::string(c.command) + " NOW";
+        world::items::takeTreasure(session.out, session.state);
         EXPECT_TRUE(screenBlank());
-        EXPECT_EQ(shell::gameState.*c.flag, 0);
+        EXPECT_FALSE(session.state.has(c.flag));
 
         // In its room: the flag, and the message where the input line left the cursor.
         // ...printed over the main screen, which stays as it is.
-        shell::gameState.cmd = c.command;
+        session.state.command = c.command;
         console.locate(4, 1);
         console.print("maze strip");
         console.locate(3, 1);
-        world::items::takeTreasure();
-        EXPECT_EQ(shell::gameState.*c.flag, 1);
+        world::items::takeTreasure(session.out, session.state);
+        EXPECT_TRUE(session.state.has(c.flag));
         EXPECT_EQ(console.row(3), c.message);
         EXPECT_EQ(console.row(4), "maze strip");
         EXPECT_EQ(console.cursorRow(), 4);
         EXPECT_EQ(console.cursorCol(), 1);
         for (const auto& record : itemTable) {
-            if (record.flag != c.flag && record.pickupRoom != 0) {
-                EXPECT_EQ(shell::gameState.*record.flag, 0) << record.noun;
+            if (record.item != c.flag && record.pickupRoom != 0) {
+                EXPECT_FALSE(session.state.has(record.item)) << record.noun;
             }
         }
 
         // A second time: nothing more.
         console.clear();
         console.locate(3, 1);
-        world::items::takeTreasure();
+        world::items::takeTreasure(session.out, session.state);
         EXPECT_TRUE(screenBlank());
-        EXPECT_EQ(shell::gameState.*c.flag, 1);
+        EXPECT_TRUE(session.state.has(c.flag));
     }
 }
 
 TEST_F(ItemsTest, StartingItemsCannotBeTaken) {
     for (std::string_view text : {"TAKE LANTERN", "TAKE SWORD"}) {
-        shell::gameState.cmd = text;
-        world::items::takeTreasure();
+        session.state.command = text;
+        world::items::takeTreasure(session.out, session.state);
     }
     EXPECT_TRUE(screenBlank());
 }
 
-constexpr std::array<float shell::GameState::*, 5> kQuestFlags{
-    &shell::GameState::gotShard, &shell::GameState::gotRelic, &shell::GameState::gotCrown,
-    &shell::GameState::gotDulk, &shell::GameState::gotTear};
+constexpr std::array<world::Item, 5> kQuestFlags{world::Item::Shard, world::Item::Relic,
+                                                 world::Item::Crown, world::Item::Dulk,
+                                                 world::Item::Tear};
 
 std::string winBanner() {
     return "__Congratulations!" + std::string(61, '_');
@@ -259,10 +251,10 @@ TEST_F(ItemsTest, BothWinningTextsWinInThePortalRoomWithTheFiveQuestTreasures) {
     for (std::string_view text : {"USE FIVE TREASURES", "USE TREASURES"}) {
         SCOPED_TRACE(text);
         console::ScriptedConsole fresh;
-        shell::useConsole(fresh);
-        shell::gameState.r = 355;
-        for (auto flag : kQuestFlags) shell::gameState.*flag = 1;
-        shell::gameState.cmd = text;
+        game::Session session(fresh);
+        session.state.room = 355;
+        for (auto flag : kQuestFlags) session.state.take(flag);
+        session.state.command = text;
         fresh.typeNow(std::string(text) + "\n");
         // One key more ends the program; the command's own characters satisfy the win
         // screen's wait, so no further key is needed before the prompt.
@@ -270,7 +262,7 @@ TEST_F(ItemsTest, BothWinningTextsWinInThePortalRoomWithTheFiveQuestTreasures) {
         fresh.press(Key::Q);
         int status = -1;
         try {
-            world::items::useTreasures();
+            game::commandChain(session);
             ADD_FAILURE() << "the winning command returned";
         } catch (const console::ProgramEnded& end) {
             status = end.status;
@@ -286,39 +278,40 @@ TEST_F(ItemsTest, BothWinningTextsWinInThePortalRoomWithTheFiveQuestTreasures) {
 
 TEST_F(ItemsTest, WinningCommandDoesNothingWithoutAllFiveQuestTreasures) {
     for (std::size_t missing = 0; missing < kQuestFlags.size(); ++missing) {
-        for (const auto& record : itemTable) shell::gameState.*record.flag = 1;
-        shell::gameState.*kQuestFlags[missing] = 0;
-        shell::gameState.r = 355;
+        world::GameState state;
+        for (const auto& record : itemTable) {
+            if (record.item != kQuestFlags[missing]) state.take(record.item);
+        }
+        state.room = 355;
         for (std::string_view text : {"USE FIVE TREASURES", "USE TREASURES"}) {
-            shell::gameState.cmd = text;
-            world::items::useTreasures();
+            state.command = text;
+            EXPECT_FALSE(world::items::wins(state)) << text << ", missing " << missing;
         }
     }
-    EXPECT_TRUE(screenBlank());
 }
 
 TEST_F(ItemsTest, WinningCommandDoesNothingOutsideThePortalRoom) {
-    for (const auto& record : itemTable) shell::gameState.*record.flag = 1;
-    for (float room : {354.0f, 356.0f, 1.0f, 386.0f, 718.0f}) {
-        shell::gameState.r = room;
+    world::GameState state;
+    for (const auto& record : itemTable) state.take(record.item);
+    for (int room : {354, 356, 1, 386, 718}) {
+        state.room = room;
         for (std::string_view text : {"USE FIVE TREASURES", "USE TREASURES"}) {
-            shell::gameState.cmd = text;
-            world::items::useTreasures();
+            state.command = text;
+            EXPECT_FALSE(world::items::wins(state)) << text << " in room " << room;
         }
     }
-    shell::gameState.r = 355;
+    state.room = 355;
     for (std::string_view text :
          {"USE", "USE FIVE  TREASURES", "USE TREASURES NOW", "USE TREASURE"}) {
-        shell::gameState.cmd = text;
-        world::items::useTreasures();
+        state.command = text;
+        EXPECT_FALSE(world::items::wins(state)) << text;
     }
-    EXPECT_TRUE(screenBlank());
 }
 
 TEST_F(ItemsTest, WinScreenRows) {
     console.typeNow("USE TREASURES\n");
     console.tap(Key::Enter);
-    EXPECT_THROW(world::items::winScreen(), console::ProgramEnded);
+    EXPECT_THROW(game::winScreen(session), console::ProgramEnded);
 
     const std::vector<std::string> rows = console.rows();
     EXPECT_EQ(rows[0], winBanner());
@@ -345,34 +338,18 @@ TEST_F(ItemsTest, WinScreenRows) {
 // Each treasure's room shows its hint line under the treasure's own flag, so that taking
 // it there makes the line go; room 555 carries a second line of the mirror.
 TEST(TreasureRooms, HintLinesFollowTheirTreasuresFlags) {
-    std::vector<world::rooms::RoomRecord> written;
-    auto add = [&](const auto& rooms) {
-        written.insert(written.end(), rooms.begin(), rooms.end());
-    };
-    add(world::rooms::caveTempleRooms);
-    add(world::rooms::cemeteryRooms);
-    add(world::rooms::castleTowerRooms);
-    add(world::rooms::mazeOneRooms);
-    add(world::rooms::mazeTwoRooms);
-    add(world::rooms::mazeThreeFiveRooms);
-
-    auto find = [&](int number) -> const world::rooms::RoomRecord* {
-        for (const auto& room : written) {
-            if (room.number == number) return &room;
-        }
-        return nullptr;
-    };
+    auto find = [](int number) { return world::rooms::roomRecord(number); };
     for (const auto& record : itemTable) {
         if (record.pickupRoom == 0) continue;
         SCOPED_TRACE(record.noun);
         const auto* room = find(record.pickupRoom);
         ASSERT_NE(room, nullptr);
-        EXPECT_EQ(room->hintFlag, record.flag);
+        EXPECT_EQ(room->hintItem, record.item);
         EXPECT_FALSE(room->treasureHint.empty());
     }
     const auto* echo = find(555);
     ASSERT_NE(echo, nullptr);
-    EXPECT_EQ(echo->hintFlag, &shell::GameState::gotMirror);
+    EXPECT_EQ(echo->hintItem, world::Item::Mirror);
     EXPECT_NE(echo->treasureHint, find(506)->treasureHint);
 }
 

@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "console/scripted_console.h"
-#include "world/characters/characters.h"
-#include "world/objects/interaction.h"
-#include "world/objects/objects.h"
+#include "scripted_console.h"
+#include "world/characters.h"
+#include "world/interaction.h"
+#include "world/objects.h"
 
 namespace panels {
 
@@ -48,9 +48,9 @@ inline Screen panelScreen(const world::InteractionEntry& entry) {
 }
 
 // Both table walks of the command chain, objects first, for the command of the turn.
-inline void walkBothTables() {
-    world::answerTable(world::objects::objectTable());
-    world::answerTable(world::characters::characterTable());
+inline void walkBothTables(console::Console& out, const world::GameState& state) {
+    world::answerTable(world::objects::objectTable(), out, state);
+    world::answerTable(world::characters::characterTable(), out, state);
 }
 
 // The entries of both tables with this key, objects first.

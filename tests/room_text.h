@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "world/rooms/room_record.h"
+#include "world/room_record.h"
 
 // A room's description as one text, a line to a row, for comparing rooms with each other.
 inline std::string descriptionText(const world::rooms::RoomRecord& room) {

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "console/scripted_console.h"
+#include "game/command.h"
+#include "game/turn_loop.h"
 #include "game_fixture.h"
 #include "game_runner.h"
-#include "shell/command.h"
-#include "shell/game_internal.h"
-#include "shell/game_state.h"
-#include "shell/turn_loop.h"
+#include "scripted_console.h"
+#include "world/exits.h"
+#include "world/game_state.h"
 
 using console::Key;
 
@@ -31,9 +31,10 @@ class Shell : public ::testing::Test {
   protected:
     Shell() { console.setIdleLimit(3); }
 
-    GameRun play() { return playGame(console); }
+    GameRun play() { return runScripted(session); }
 
     console::ScriptedConsole console;
+    game::Session session{console};
 };
 
 }  // namespace
@@ -45,20 +46,18 @@ TEST_F(Shell, StartUpSetsCaptionIconAndStartValues) {
     const std::vector<std::string>& icon = console.icon();
     EXPECT_EQ(icon.front().size() * 8, icon.size() * 16);  // a square picture
     EXPECT_NE(icon[icon.size() / 2 - 1].find("Vault Beneath Quarrow's Dusk"), std::string::npos);
-    const shell::GameState& s = shell::gameState;
-    EXPECT_EQ(s.r, 1);
-    EXPECT_EQ(s.gotLantern, 1);
-    EXPECT_EQ(s.gotSword, 1);
-    for (float flag : {s.gotShard, s.gotRelic, s.gotCrown, s.gotDulk, s.gotTear, s.gotHeart,
-                       s.gotChalice, s.gotMirror, s.gotShield, s.gotGauntlet}) {
-        EXPECT_EQ(flag, 0);
+    const world::GameState& s = session.state;
+    EXPECT_EQ(s.room, 1);
+    EXPECT_EQ(s.has(world::Item::Lantern), 1);
+    EXPECT_EQ(s.has(world::Item::Sword), 1);
+    for (bool flag :
+         {s.has(world::Item::Shard), s.has(world::Item::Relic), s.has(world::Item::Crown),
+          s.has(world::Item::Dulk), s.has(world::Item::Tear), s.has(world::Item::Heart),
+          s.has(world::Item::Chalice), s.has(world::Item::Mirror), s.has(world::Item::Shield),
+          s.has(world::Item::Gauntlet)}) {
+        EXPECT_FALSE(flag);
     }
-    EXPECT_EQ(s.minutes, 360);
-    EXPECT_EQ(s.seconds, 0);
-    EXPECT_EQ(s.gameTime, 21600);
-    EXPECT_EQ(s.directions[1], "NORTH");
-    EXPECT_EQ(s.directions[718], "NORTH OR SOUTH");
-    EXPECT_EQ(s.doom, 0);  // not set before the story pages are left
+    EXPECT_EQ(s.deadline, 0);  // not set before the story pages are left
 }
 
 TEST_F(Shell, TitleScreenAfterItsTwoScrolls) {
@@ -97,7 +96,7 @@ TEST_F(Shell, StoryPagesLayout) {
         console::ScriptedConsole c;
         c.setIdleLimit(3);
         for (int i = 0; i < page.enters; ++i) c.tap(Key::Enter);
-        playGame(c);
+        runScripted(c);
         EXPECT_EQ(c.row(1), "");
         EXPECT_EQ(c.row(2), "");
         EXPECT_EQ(c.row(3), "__Vault Beneath Quarrow's Dusk" + std::string(49, '_'));
@@ -126,7 +125,7 @@ TEST_F(Shell, ThreeKeysLeadToTheFirstTurnAndEarlierKeysOrShiftDoNotCount) {
     console::ScriptedConsole third;
     third.setIdleLimit(3);
     skipIntro(third);
-    playGame(third);
+    runScripted(third);
     EXPECT_EQ(third.row(17), "If you are stuck just type HELP.");
 }
 
@@ -137,7 +136,7 @@ TEST_F(Shell, DeadlineCountsFromLeavingTheSecondPage) {
     console.advance(1800);  // half an hour on the second page
     console.tap(Key::Enter);
     play();
-    EXPECT_NEAR(shell::gameState.doom, 5400.0 + 21600.0, 0.2);
+    EXPECT_NEAR(session.state.deadline, 5400.0 + 21600.0, 0.2);
     EXPECT_EQ(console.row(2).substr(31), " [   360: 0  ]");
 }
 
@@ -178,95 +177,29 @@ class ShellParts : public GameFixture {};
 
 TEST_F(ShellParts, CompassShowsTheLettersTheHintNames) {
     struct Case {
+        int room;
         const char* hint;
         bool n, w, e, s;
     };
     const Case cases[] = {
-        {"NORTH", true, false, false, false},
-        {"NORTH, SOUTH, OR EAST", true, false, true, true},
-        {"WEST OR NORTH", true, true, false, false},
-        {"EAST, WEST OR SOUTH", false, true, true, true},
-        {"NORTH, SOUTH, EAST, OR WEST", true, true, true, true},
+        {1, "NORTH", true, false, false, false},
+        {2, "NORTH, SOUTH, OR EAST", true, false, true, true},
+        {5, "WEST OR NORTH", true, true, false, false},
+        {474, "EAST, WEST OR SOUTH", false, true, true, true},
+        {386, "NORTH, SOUTH, EAST, OR WEST", true, true, true, true},
     };
     for (const Case& c : cases) {
         console::ScriptedConsole out;
-        shell::useConsole(out);
-        shell::gameState.r = 5;
-        shell::gameState.directions[5] = c.hint;
-        shell::compass();
+        game::Session session(out);
+        session.state.room = c.room;
+        ASSERT_EQ(world::exits::exitHint(c.room), c.hint);
+        game::compass(session);
         const std::string middle = std::string(36, ' ') + (c.w ? "W" : " ") + " + " +
                                    (c.e ? "E" : " ") + std::string(39, ' ');
         EXPECT_EQ(out.row(1), c.n ? std::string(38, ' ') + "N" : "") << c.hint;
         EXPECT_EQ(out.screen().rowText(2), middle) << c.hint;
         EXPECT_EQ(out.row(3), c.s ? std::string(38, ' ') + "S" : "") << c.hint;
         EXPECT_EQ(out.cursorRow(), 4);  // the full middle row took one row
-    }
-}
-
-TEST_F(ShellParts, RoomRecordWidthsAndThePromptRow) {
-    struct Case {
-        int room;
-        float flag;  // the room's treasure flag, where it has one
-        std::size_t banner, rule;
-        int promptRow;
-    };
-    const Case cases[] = {
-        {1, 0, 80, 80, 24},   {6, 0, 80, 80, 23},   {10, 0, 80, 80, 24},  {11, 0, 80, 79, 24},
-        {47, 0, 80, 79, 23},  {71, 0, 80, 79, 25},  {71, 1, 80, 79, 24},  {75, 0, 80, 79, 25},
-        {89, 0, 80, 79, 25},  {112, 0, 80, 79, 24}, {126, 0, 79, 79, 24}, {126, 1, 79, 79, 23},
-        {642, 0, 79, 79, 24}, {642, 1, 79, 79, 23},
-    };
-    for (const Case& c : cases) {
-        console::ScriptedConsole out;
-        shell::useConsole(out);
-        shell::gameState = {};
-        shell::gameState.gotShard = c.flag;
-        shell::gameState.gotRelic = c.flag;
-        shell::gameState.gotShield = c.flag;
-        shell::gameState.r = static_cast<float>(c.room);
-        out.locate(19, 1);
-        shell::showRoom();
-        const int ruleRow = c.flag == 0 && (c.room == 71 || c.room == 126 || c.room == 642)
-                                ? out.cursorRow() - 2
-                                : out.cursorRow() - 1;
-        SCOPED_TRACE("room " + std::to_string(c.room));
-        EXPECT_EQ(out.row(19).size(), c.banner);
-        EXPECT_EQ(out.row(19).substr(0, 2), "__");
-        EXPECT_EQ(out.row(ruleRow), std::string(c.rule, '_'));
-        EXPECT_EQ(out.cursorRow(), c.promptRow);
-        EXPECT_EQ(out.row(20).substr(0, 4).find_first_not_of(' '), 3u);
-        if (ruleRow != out.cursorRow() - 1) {
-            EXPECT_EQ(out.row(ruleRow + 1)[0], '-');
-        }
-    }
-}
-
-TEST_F(ShellParts, BannerTitlesByArea) {
-    struct Case {
-        int room;
-        const char* title;
-    };
-    const Case cases[] = {
-        {46, "Village of Kelvorin"},
-        {47, "Cazzamek Cave"},
-        {112, "Temple of Solace"},
-        {113, "The Cemetery"},
-        {221, "The King's Castle"},
-        {253, "The Tower"},
-        {385, "The Quindrelt"},
-        {386, "The Quindrelt_: Level Two"},
-        {556, "The Quindrelt_: Level Three"},
-        {557, "The Quindrelt_: Level Four"},
-        {718, "The Quindrelt_: Level Five"},
-    };
-    for (const Case& c : cases) {
-        console::ScriptedConsole out;
-        shell::useConsole(out);
-        shell::gameState.r = static_cast<float>(c.room);
-        shell::showRoom();
-        const std::string prefix = std::string("__") + c.title + "_";
-        EXPECT_EQ(out.row(1).substr(0, prefix.size()), prefix) << c.room;
-        EXPECT_EQ(out.row(1).find_first_not_of('_', prefix.size()), std::string::npos) << c.room;
     }
 }
 
@@ -286,7 +219,7 @@ TEST(CommandNormalisation, UpperCaseAndNoBlanksAtTheEnds) {
     };
     for (const Case& c : cases) {
         std::string cmd = c.typed;
-        shell::normaliseCommand(cmd);
+        game::normaliseCommand(cmd);
         EXPECT_EQ(cmd, c.normal) << '"' << c.typed << '"';
     }
 }
@@ -300,7 +233,7 @@ TEST_F(Shell, QuitWordsShowTheFarewellAndEndWithStatusZero) {
         c.press(Key::LeftShift);  // no character: the prompt waits on
         c.release(Key::LeftShift);
         c.tap(Key::X);
-        const GameRun run = playGame(c);
+        const GameRun run = runScripted(c);
         SCOPED_TRACE(word);
         EXPECT_TRUE(run.ended);
         EXPECT_EQ(run.status, 0);
@@ -321,7 +254,7 @@ TEST_F(Shell, QuitWordsShowTheFarewellAndEndWithStatusZero) {
     shiftOnly.type("quit\n");
     shiftOnly.press(Key::RightShift);
     shiftOnly.release(Key::RightShift);
-    EXPECT_TRUE(playGame(shiftOnly).scriptRanOut);
+    EXPECT_TRUE(runScripted(shiftOnly).scriptRanOut);
     EXPECT_EQ(shiftOnly.row(30), "Press any key to continue");
 }
 
@@ -353,10 +286,10 @@ TEST_F(Shell, HelpScreenWaitsForAFreshKeyThenTheRoomIsRedrawn) {
     after.press(Key::LeftShift);  // Shift alone does not leave the help screen
     after.release(Key::LeftShift);
     after.tap(Key::Space);
-    playGame(after);
+    runScripted(after);
     EXPECT_EQ(after.row(17), "If you are stuck just type HELP.");
     EXPECT_EQ(after.row(24), ">");
-    EXPECT_EQ(shell::gameState.r, 1);
+    EXPECT_EQ(session.state.room, 1);
 }
 
 TEST_F(Shell, ACommandThatMatchesNothingRedrawsTheSameScreen) {
@@ -370,8 +303,8 @@ TEST_F(Shell, ACommandThatMatchesNothingRedrawsTheSameScreen) {
     last[1].clear();
     first[1].clear();
     EXPECT_EQ(first, last);
-    EXPECT_EQ(shell::gameState.cmd, "");
-    EXPECT_EQ(shell::gameState.r, 1);
+    EXPECT_EQ(session.state.command, "");
+    EXPECT_EQ(session.state.room, 1);
 }
 
 TEST_F(Shell, TimeThatRunsOutOnTheHelpScreenEndsTheGameAtTheNextPrompt) {
@@ -393,7 +326,7 @@ TEST_F(Shell, CloseRequestEndsTheGameOnAnyScreen) {
         c.setIdleLimit(3);
         for (int i = 0; i < screens; ++i) c.tap(Key::Enter);
         c.requestClose();
-        const GameRun run = playGame(c);
+        const GameRun run = runScripted(c);
         EXPECT_TRUE(run.ended);
         EXPECT_TRUE(run.closeRequest);
         EXPECT_EQ(run.status, 0);

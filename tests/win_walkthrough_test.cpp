@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "console/scripted_console.h"
 #include "exits_support.h"
 #include "game_runner.h"
-#include "shell/game_state.h"
-#include "world/exits/exits.h"
+#include "scripted_console.h"
+#include "world/exits.h"
+#include "world/game_state.h"
 
 namespace {
 
@@ -47,18 +47,18 @@ TEST(WinningGame, WalkTakeTheFiveQuestTreasuresAndUseThemAtThePortal) {
         room = stop.room;
     }
     console.tap(console::Key::Space);  // the end-of-program prompt
-    const GameRun run = playGame(console);
+    game::Session session(console);
+    const GameRun run = runScripted(session);
 
     EXPECT_TRUE(run.ended);
     EXPECT_EQ(run.status, 0);
     EXPECT_GT(moves, 80);
-    EXPECT_EQ(shell::gameState.r, 355);
-    for (float flag :
-         {shell::gameState.gotShard, shell::gameState.gotRelic, shell::gameState.gotCrown,
-          shell::gameState.gotDulk, shell::gameState.gotTear}) {
-        EXPECT_EQ(flag, 1);
+    EXPECT_EQ(session.state.room, 355);
+    for (world::Item quest : {world::Item::Shard, world::Item::Relic, world::Item::Crown,
+                              world::Item::Dulk, world::Item::Tear}) {
+        EXPECT_TRUE(session.state.has(quest));
     }
-    EXPECT_EQ(shell::gameState.gotHeart, 0);
+    EXPECT_FALSE(session.state.has(world::Item::Heart));
     EXPECT_EQ(console.row(1), "__Congratulations!" + std::string(61, '_'));
     EXPECT_EQ(console.row(18), " Thank you for playing. -Vault Beneath Quarrow's Dusk-");
     EXPECT_EQ(console.row(30), "Press any key to continue");
@@ -70,14 +70,15 @@ TEST(WinningGame, TakingAShardRemovesItsHintLineOnTheNextTurn) {
     skipIntro(console);
     for (const std::string& move : walk(1, 71)) console.type(move + "\n");
     console.type("take shard\n");
-    playGame(console);
+    game::Session session(console);
+    runScripted(session);
     // Before the take, room 71 showed its hint line on row 24 and the prompt on row 25.
     bool sawHint = false;
     for (const auto& frame : console.frames()) {
         if (frame[23].starts_with("-") && frame[24].starts_with(">")) sawHint = true;
     }
     EXPECT_TRUE(sawHint);
-    EXPECT_EQ(shell::gameState.gotShard, 1);
+    EXPECT_TRUE(session.state.has(world::Item::Shard));
     EXPECT_EQ(console.row(23), std::string(79, '_'));
     EXPECT_EQ(console.row(24), ">");
     EXPECT_EQ(console.row(25), "");

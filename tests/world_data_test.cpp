@@ -9,13 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "items/item_table.h"
+#include "objects/table_checks.h"
 #include "room_text.h"
-#include "shell/game_state.h"
-#include "world/characters/characters.h"
-#include "world/items/item_table.h"
-#include "world/objects/objects.h"
-#include "world/objects/table_checks.h"
-#include "world/rooms/rooms.h"
+#include "world/characters.h"
+#include "world/game_state.h"
+#include "world/objects.h"
+#include "world/rooms.h"
 #include "world/text_rules.h"
 
 namespace {
@@ -32,7 +32,7 @@ TEST(WorldData, EveryRoomHasAWellFormedRecordOfItsOwn) {
     std::map<std::size_t, std::vector<int>> roomsByLineCount;
     std::map<std::string, int> firstRoomWithText;
     std::vector<std::pair<int, int>> fullWidthLines;
-    for (int n = 1; n <= shell::kRoomCount; ++n) {
+    for (int n = 1; n <= world::kRoomCount; ++n) {
         const RoomRecord* room = world::rooms::roomRecord(n);
         ASSERT_NE(room, nullptr) << "room " << n << " has no record";
         SCOPED_TRACE("room " + std::to_string(n));
@@ -60,25 +60,24 @@ TEST(WorldData, EveryRoomHasAWellFormedRecordOfItsOwn) {
 }
 
 TEST(WorldData, TreasureHintLinesStandInTheElevenTreasureRooms) {
-    using shell::GameState;
-    const std::map<int, float GameState::*> hints = {
-        {71, &GameState::gotShard},    {126, &GameState::gotRelic},    {186, &GameState::gotCrown},
-        {248, &GameState::gotDulk},    {298, &GameState::gotTear},     {392, &GameState::gotHeart},
-        {468, &GameState::gotChalice}, {506, &GameState::gotMirror},   {555, &GameState::gotMirror},
-        {642, &GameState::gotShield},  {710, &GameState::gotGauntlet},
+    const std::map<int, world::Item> hints = {
+        {71, world::Item::Shard},    {126, world::Item::Relic},    {186, world::Item::Crown},
+        {248, world::Item::Dulk},    {298, world::Item::Tear},     {392, world::Item::Heart},
+        {468, world::Item::Chalice}, {506, world::Item::Mirror},   {555, world::Item::Mirror},
+        {642, world::Item::Shield},  {710, world::Item::Gauntlet},
     };
     const std::map<int, std::size_t> lineCounts = {{71, 3}, {186, 3}, {392, 3}};
-    for (int n = 1; n <= shell::kRoomCount; ++n) {
+    for (int n = 1; n <= world::kRoomCount; ++n) {
         const RoomRecord* room = world::rooms::roomRecord(n);
         if (room == nullptr) continue;  // reported by the walk above
         const auto hint = hints.find(n);
         if (hint == hints.end()) {
             EXPECT_TRUE(room->treasureHint.empty()) << n;
-            EXPECT_EQ(room->hintFlag, nullptr) << n;
+            EXPECT_FALSE(room->hintItem) << n;
             continue;
         }
         EXPECT_TRUE(world::text::treasureHintOk(room->treasureHint)) << n;
-        EXPECT_EQ(room->hintFlag, hint->second) << n;
+        EXPECT_EQ(room->hintItem, hint->second) << n;
         const auto count = lineCounts.find(n);
         EXPECT_EQ(room->lineCount(), count == lineCounts.end() ? 2u : count->second) << n;
     }
@@ -106,7 +105,7 @@ TEST(WorldData, InteractionEntriesAreWellFormedAndAnswerOnce) {
         for (const world::InteractionEntry& entry : *table) {
             SCOPED_TRACE(std::string(entry.command) + " in room " + std::to_string(entry.room));
             EXPECT_GE(entry.room, 1);
-            EXPECT_LE(entry.room, shell::kRoomCount);
+            EXPECT_LE(entry.room, world::kRoomCount);
             EXPECT_TRUE(world::tables::commandOk(entry.command));
             EXPECT_TRUE(world::tables::titleOk(entry.title));
             const std::size_t lines = entry.lines.size();
@@ -116,7 +115,7 @@ TEST(WorldData, InteractionEntriesAreWellFormedAndAnswerOnce) {
             if (isObjects) {
                 for (std::string_view line : entry.lines) EXPECT_FALSE(line.empty());
             }
-            for (std::string_view word : world::tables::kChainWords) EXPECT_NE(entry.command, word);
+            EXPECT_FALSE(world::tables::ownedByAnotherGroup(entry.command));
             EXPECT_TRUE(keys.emplace(entry.command, entry.room).second) << "the key stands twice";
             (isObjects ? objectRooms : characterRooms).insert(entry.room);
         }

@@ -31,6 +31,12 @@ std::string Console::takeChars() {
     return queues_.takeChars();
 }
 
+void Console::waitKey() {
+    while (!takeChars().empty()) {
+    }
+    while (takeChars().empty()) waitForKey();
+}
+
 void Console::limitPasses(int rate) {
     const double period = 1000.0 / rate;
     double now = steadyMillis();

@@ -1,14 +1,12 @@
 #include "input/input_line.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "console/console.h"
 #include "console/number_field.h"
-#include "shell/game_state.h"
-#include "shell/screens.h"
 
 namespace input {
 
@@ -22,26 +20,13 @@ constexpr int kBackspace = 8;
 constexpr int kEnter = 13;
 constexpr int kSpace = 32;
 
-constexpr std::array<std::string_view, 3> kGameOverProse = {
-    " Your lantern sputters out, and a darkness older than the stones swallows you.",
-    " The realm has claimed another victim, a name lost among the forgotten dead.",
-    " The witch's moon has risen. Your quest is over; the dragon begins to wake.",
-};
-static_assert(kGameOverProse[0].size() == 78 && kGameOverProse[1].size() == 76 &&
-              kGameOverProse[2].size() == 75);
-
-constexpr std::string_view kGameOverPrompt =
-    " Press 'Enter' to Begin Your Descent back into reality.              ";
-static_assert(kGameOverPrompt.size() == 69);
-
 // The remaining time in whole tenths of a second, rounded.
 long long remainingTenths(double remaining) {
     return std::llround(remaining * 10.0);
 }
 
 // Empties both key queues: nothing typed before the prompt reaches the command.
-void drainKeys() {
-    console::Console& keys = shell::con();
+void drainKeys(console::Console& keys) {
     for (;;) {
         const int keyCode = keys.takeKeyEvent();
         keys.takeChars();
@@ -70,34 +55,26 @@ std::string clockDisplay(double remaining) {
            console::numberField(static_cast<double>(seconds % 60), 2) + "  ]";
 }
 
-void showClock() {
-    console::Console& out = shell::con();
-    const double remaining = shell::gameState.doom - out.gameClock();
+namespace {
+
+// The clock step of one pass: draws the remaining time on row 2, columns 32-45. Returns
+// false once no time is left.
+bool showClock(console::Console& out, double deadline) {
+    const double remaining = deadline - out.gameClock();
     out.locate(kClockRow, kClockColumn);
     out.print(clockDisplay(remaining));
-    if (remainingTenths(remaining) <= 0) gameOverScreen();
+    return remainingTenths(remaining) > 0;
 }
 
-void gameOverScreen() {
-    console::Console& out = shell::con();
-    out.clear();
-    out.print(shell::bannerLine("Game Over"));
-    out.print("");
-    for (std::string_view line : kGameOverProse) out.print(line);
-    out.print("");
-    out.print(kGameOverPrompt);
-    out.present();
-    out.endOfProgram();
-}
+}  // namespace
 
-std::string grabInput() {
-    console::Console& out = shell::con();
+std::optional<std::string> grabInput(console::Console& out, double deadline) {
     std::string typed;
     int keyCode = 0;
     const int startCol = out.cursorCol();
     const int startRow = out.cursorRow();
     out.copyToHiddenPage();
-    drainKeys();
+    drainKeys(out);
     do {
         out.limitPasses(kPassesPerSecond);
         out.restoreFromHiddenPage();
@@ -105,7 +82,7 @@ std::string grabInput() {
         out.print(typed);
         keyCode = out.takeKeyEvent();
         edit(typed, keyCode);
-        showClock();
+        if (!showClock(out, deadline)) return std::nullopt;
         out.present();
     } while (keyCode != kEnter);
     out.setAutoRefresh(true);

@@ -12,8 +12,8 @@
 #include <cstring>
 #include <string>
 
-#include "console/sdl_console.h"
 #include "probe_screen.h"
+#include "window/sdl_console.h"
 
 namespace {
 

@@ -18,12 +18,12 @@
 #include <thread>
 #include <vector>
 
-#include "console/font.h"
-#include "console/scripted_console.h"
+#include "font.h"
 #include "game_runner.h"
 #include "image.h"
 #include "probe_screen.h"
 #include "process.h"
+#include "scripted_console.h"
 
 namespace {
 
@@ -400,7 +400,7 @@ console::Screen gameScreenAfter(const std::string& keys) {
     console::ScriptedConsole game;
     game.setIdleLimit(3);
     game.type(keys);
-    playGame(game);
+    runScripted(game);
     return game.screen();
 }
 

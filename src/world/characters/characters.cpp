@@ -1,10 +1,10 @@
-#include "world/characters/characters.h"
+#include "world/characters.h"
 
-#include "world/characters/cemetery_castle_tower_characters.h"
-#include "world/characters/maze_characters.h"
-#include "world/characters/village_cave_temple_characters.h"
-#include "world/objects/object_table.h"
-#include "world/objects/table_checks.h"
+#include "characters/cemetery_castle_tower_characters.h"
+#include "characters/maze_characters.h"
+#include "characters/village_cave_temple_characters.h"
+#include "objects/object_table.h"
+#include "objects/table_checks.h"
 
 namespace world::characters {
 

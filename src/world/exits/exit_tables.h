@@ -1,19 +1,19 @@
 #pragma once
 
-// The exit hints and exit rules of all 718 rooms. The tables are the source of truth for
-// the compass and for every move; exits.cpp checks their shape at compile time.
+// The exit hints and exit rules of every room. The tables are the source of truth for the
+// compass and for every move; exits.cpp checks their shape at compile time.
 
 #include <array>
 #include <span>
 #include <string_view>
 
-namespace world::exits {
+#include "world/exits.h"
 
-inline constexpr int kRoomCount = 718;
+namespace world::exits {
 
 // The exit hint of each room, by room number (entry 0 stands for no room): the directions
 // that the compass shows. It is a table of its own: a move follows the exit rules alone.
-inline constexpr std::array<std::string_view, kRoomCount + 1> directions = {
+inline constexpr std::array<std::string_view, kRoomCount + 1> kExitHints = {
     "",  // no room 0
     // Village of Kelvorin
     "NORTH",                  // 1
@@ -747,14 +747,10 @@ inline constexpr std::array<std::string_view, kRoomCount + 1> directions = {
 };
 
 // One exit rule: a move in the rule's direction from room `from` leads to room `to`.
-struct ExitRule {
-    short from;
-    short to;
-};
 
 // The north rules, in room order.
 // clang-format off
-inline constexpr std::array<ExitRule, 401> northRules = {{
+inline constexpr ExitRule northRules[] = {
     // Village of Kelvorin
     {1, 2}, {2, 14}, {5, 6}, {6, 8}, {8, 10}, {10, 12}, {12, 13}, {14, 15},
     {15, 20}, {18, 17}, {20, 21}, {22, 23}, {23, 24}, {25, 26}, {26, 27}, {29, 30},
@@ -821,12 +817,12 @@ inline constexpr std::array<ExitRule, 401> northRules = {{
     {685, 680}, {686, 685}, {689, 687}, {690, 689}, {691, 690}, {694, 693}, {698, 697}, {699, 698},
     {701, 699}, {702, 701}, {704, 703}, {705, 704}, {707, 708}, {709, 706}, {710, 709}, {712, 711},
     {714, 712}, {716, 715}, {717, 716}, {718, 717},
-}};
+};
 // clang-format on
 
 // The east rules, in room order.
 // clang-format off
-inline constexpr std::array<ExitRule, 346> eastRules = {{
+inline constexpr ExitRule eastRules[] = {
     // Village of Kelvorin
     {2, 3}, {3, 4}, {4, 5}, {6, 7}, {9, 8}, {10, 11}, {16, 15}, {17, 16},
     {19, 18}, {21, 22}, {24, 25}, {27, 28}, {28, 47}, {29, 21}, {31, 30}, {32, 31},
@@ -885,12 +881,12 @@ inline constexpr std::array<ExitRule, 346> eastRules = {{
     // Maze level five
     {686, 687}, {687, 688}, {691, 692}, {692, 693}, {694, 695}, {696, 690}, {697, 696}, {700, 699},
     {702, 703}, {705, 706}, {706, 707}, {711, 710}, {713, 712}, {714, 715},
-}};
+};
 // clang-format on
 
 // The south rules, in room order.
 // clang-format off
-inline constexpr std::array<ExitRule, 398> southRules = {{
+inline constexpr ExitRule southRules[] = {
     // Village of Kelvorin
     {2, 1}, {6, 5}, {8, 6}, {10, 8}, {12, 10}, {13, 12}, {14, 2}, {15, 14},
     {17, 18}, {20, 15}, {21, 20}, {23, 22}, {24, 23}, {26, 25}, {27, 26}, {30, 29},
@@ -957,12 +953,12 @@ inline constexpr std::array<ExitRule, 398> southRules = {{
     {685, 686}, {687, 689}, {689, 690}, {690, 691}, {693, 694}, {697, 698}, {698, 699}, {699, 701},
     {701, 702}, {703, 704}, {704, 705}, {706, 709}, {708, 707}, {709, 710}, {711, 712}, {712, 714},
     {715, 716}, {716, 717}, {717, 718},
-}};
+};
 // clang-format on
 
 // The west rules, in room order.
 // clang-format off
-inline constexpr std::array<ExitRule, 347> westRules = {{
+inline constexpr ExitRule westRules[] = {
     // Village of Kelvorin
     {3, 2}, {4, 3}, {5, 4}, {7, 6}, {8, 9}, {11, 10}, {15, 16}, {16, 17},
     {18, 19}, {21, 29}, {22, 21}, {25, 24}, {28, 27}, {30, 31}, {31, 32}, {32, 113},
@@ -1021,14 +1017,12 @@ inline constexpr std::array<ExitRule, 347> westRules = {{
     // Maze level five
     {687, 686}, {688, 687}, {690, 696}, {692, 691}, {693, 692}, {695, 694}, {696, 697}, {699, 700},
     {703, 702}, {706, 705}, {707, 706}, {710, 711}, {712, 713}, {715, 714},
-}};
+};
 // clang-format on
-
-enum class Direction { North, East, South, West };
 
 // The exit table: the rules of each direction, indexed by Direction. A move takes the first
 // rule of its direction whose from-room is the current room.
-inline constexpr std::array<std::span<const ExitRule>, 4> exitTable = {northRules, eastRules,
-                                                                       southRules, westRules};
+inline constexpr std::array<std::span<const ExitRule>, 4> kExitTable = {northRules, eastRules,
+                                                                        southRules, westRules};
 
 }  // namespace world::exits

@@ -1,8 +1,9 @@
-#include "world/exits/exits.h"
+#include "world/exits.h"
 
 #include <string>
 
-#include "shell/game_state.h"
+#include "exits/exit_tables.h"
+#include "world/command_words.h"
 
 namespace world::exits {
 
@@ -10,9 +11,9 @@ namespace {
 
 // The shape of the tables, checked once here so that a slip in them stops the build.
 constexpr bool hintsWellFormed() {
-    if (!directions[0].empty()) return false;
+    if (!kExitHints[0].empty()) return false;
     for (int room = 1; room <= kRoomCount; ++room) {
-        if (!hintWellFormed(directions[room])) return false;
+        if (!hintWellFormed(kExitHints[room])) return false;
     }
     return true;
 }
@@ -35,7 +36,7 @@ constexpr bool rulesSound(std::span<const ExitRule> rules) {
 constexpr bool everyRoomJoined() {
     std::array<bool, kRoomCount + 1> out{};
     std::array<bool, kRoomCount + 1> in{};
-    for (std::span<const ExitRule> rules : exitTable) {
+    for (std::span<const ExitRule> rules : kExitTable) {
         for (const ExitRule& rule : rules) {
             out[rule.from] = true;
             in[rule.to] = true;
@@ -48,8 +49,6 @@ constexpr bool everyRoomJoined() {
 }
 
 static_assert(hintsWellFormed(), "an exit hint is malformed");
-static_assert(northRules.size() == 401 && eastRules.size() == 346 && southRules.size() == 398 &&
-              westRules.size() == 347);
 static_assert(rulesSound(northRules) && rulesSound(eastRules) && rulesSound(southRules) &&
                   rulesSound(westRules),
               "an exit rule leaves the world, loops back or repeats its room");
@@ -57,34 +56,42 @@ static_assert(everyRoomJoined(), "a room has no way out or no way in");
 
 // A movement command: when the command of the turn is one of the direction's three words,
 // follow the current room's rule for that direction, if it has one.
-bool move(Direction direction, std::string_view goWord, std::string_view word,
-          std::string_view letter) {
-    const std::string& cmd = shell::gameState.cmd;
-    if (cmd != goWord && cmd != word && cmd != letter) return false;
-    const int room = static_cast<int>(shell::gameState.r);
-    const int to = destination(direction, room);
+bool move(Direction direction, GameState& state) {
+    if (!words::isOneOf(state.command, words::kMoves[static_cast<int>(direction)])) return false;
+    const int to = destination(direction, state.room);
     if (to == 0) return false;
-    shell::gameState.r = static_cast<float>(to);
+    state.room = to;
     return true;
 }
 
 }  // namespace
 
 std::string_view exitHint(int room) {
-    return room >= 1 && room <= kRoomCount ? directions[room] : std::string_view{};
+    return room >= 1 && room <= kRoomCount ? kExitHints[room] : std::string_view{};
 }
 
-bool goNorth() {
-    return move(Direction::North, "GO NORTH", "NORTH", "N");
+std::span<const ExitRule> exitRules(Direction direction) {
+    return kExitTable[static_cast<int>(direction)];
 }
-bool goEast() {
-    return move(Direction::East, "GO EAST", "EAST", "E");
+
+int destination(Direction direction, int room) {
+    for (const ExitRule& rule : exitRules(direction)) {
+        if (rule.from == room) return rule.to;
+    }
+    return 0;
 }
-bool goSouth() {
-    return move(Direction::South, "GO SOUTH", "SOUTH", "S");
+
+bool goNorth(GameState& state) {
+    return move(Direction::North, state);
 }
-bool goWest() {
-    return move(Direction::West, "GO WEST", "WEST", "W");
+bool goEast(GameState& state) {
+    return move(Direction::East, state);
+}
+bool goSouth(GameState& state) {
+    return move(Direction::South, state);
+}
+bool goWest(GameState& state) {
+    return move(Direction::West, state);
 }
 
 }  // namespace world::exits

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "shell/game_state.h"
-#include "world/items/panel.h"
+#include "world/game_state.h"
+#include "world/panel.h"
 #include "world/text_rules.h"
 
 namespace world::items {
@@ -13,8 +13,8 @@ namespace world::items {
 // treasures, each lying in its own room until taken there.
 struct ItemRecord {
     std::string_view noun;  // the last word of "EXAMINE ..." and, for a treasure, "TAKE ..."
-    float shell::GameState::*flag;  // 1 while carried
-    float startValue;
+    Item item;
+    bool carriedAtStart;
     std::string_view inventoryLine;
     std::string_view panelTitle;
     PanelLines panelLines;
@@ -26,8 +26,8 @@ struct ItemRecord {
 // Every item, in the order of the flags, of the inventory lines and of every test made on
 // them.
 inline constexpr std::array<ItemRecord, 12> itemTable{{
-    {"LANTERN", &shell::GameState::gotLantern, 1,
-     " An old dented tin lantern to vanquish the darkness.", "Lantern",
+    {"LANTERN", Item::Lantern, true, " An old dented tin lantern to vanquish the darkness.",
+     "Lantern",
      PanelLines{{
          " A battered tin lantern that has travelled many roads with you, from the",
          " village lanes to paths no map remembers. Its sides are scratched and dented,",
@@ -37,8 +37,7 @@ inline constexpr std::array<ItemRecord, 12> itemTable{{
          " little flame still burns.",
      }},
      0, "", false},
-    {"SWORD", &shell::GameState::gotSword, 1,
-     " Crafted out of only the finest steel in the region.", "Sword",
+    {"SWORD", Item::Sword, true, " Crafted out of only the finest steel in the region.", "Sword",
      PanelLines{{
          " A strong blade, though the years have worn it hard. Its edge is notched in a",
          " dozen places, and the steel has dulled to a flat grey that hardly catches",
@@ -49,66 +48,63 @@ inline constexpr std::array<ItemRecord, 12> itemTable{{
          " a night you lived through.",
      }},
      0, "", false},
-    {"SHARD", &shell::GameState::gotShard, 0, " The Shard of Eternal Light.",
-     "The Shard Of Eternal Light",
+    {"SHARD", Item::Shard, false, " The Shard of Eternal Light.", "The Shard Of Eternal Light",
      PanelLines{{
          " A sliver of crystal that holds the pure, primal light of the first dawn. Its",
          " glow can pierce the darkness of the witch's spells and break them apart.",
      }},
      71, "-You have taken 'The Shard of Eternal Light'.", true},
-    {"RELIC", &shell::GameState::gotRelic, 0, " The Pelmarosse Relic.", "The Pelmarosse Relic",
+    {"RELIC", Item::Relic, false, " The Pelmarosse Relic.", "The Pelmarosse Relic",
      PanelLines{{
          " A gem that burns without fire, torn from the breast of the dragon. For one",
          " single instant it grants its holder power over both life and death.",
      }},
      126, "-You have taken 'The Pelmarosse Relic'.", true},
-    {"CROWN", &shell::GameState::gotCrown, 0, " The Zoravantine Crown.", "The Zoravantine Crown",
+    {"CROWN", Item::Crown, false, " The Zoravantine Crown.", "The Zoravantine Crown",
      PanelLines{{
          " An ancient crown wrought from woven starlight. It opens the hidden way into",
          " the witch's secret realm, and her wards crumble before it.",
      }},
      186, "-You have taken 'The Zoravantine Crown'.", true},
-    {"DULK", &shell::GameState::gotDulk, 0, " The Fangspire of Dulk.", "The Fangspire Of Dulk",
+    {"DULK", Item::Dulk, false, " The Fangspire of Dulk.", "The Fangspire Of Dulk",
      PanelLines{{
          " A fabled blade ground from a single dragon scale, thin and black as night.",
          " It alone can sever the bond between the witch and the powers of darkness.",
      }},
      248, "-You have taken 'The Fangspire of Dulk'.", true},
-    {"TEAR", &shell::GameState::gotTear, 0, " The Ashen Tear.", "The Ashen Tear",
+    {"TEAR", Item::Tear, false, " The Ashen Tear.", "The Ashen Tear",
      PanelLines{{
          " A tear wept by the grieving dragon, hardened over the ages into a pale grey",
          " jewel. Its touch can wash the curse from the witch's blackened soul.",
      }},
      298, "-You have taken 'The Ashen Tear'.", true},
-    {"HEART", &shell::GameState::gotHeart, 0, " The Crystal Heart.", "The Crystal Heart",
+    {"HEART", Item::Heart, false, " The Crystal Heart.", "The Crystal Heart",
      PanelLines{{
          " A crystal shaped like a heart, glowing with a soft blue light from within.",
          " It is sealed in a shell of ice that never melts, yet it lies warm in your",
          " hand. Some say the life of an ancient winter spirit still beats inside it.",
      }},
      392, "-You have taken 'The Crystal Heart'.", false},
-    {"CHALICE", &shell::GameState::gotChalice, 0, " The Ember Chalice.", "The Ember Chalice",
+    {"CHALICE", Item::Chalice, false, " The Ember Chalice.", "The Ember Chalice",
      PanelLines{{
          " A cup cast from living lava, still warm to the touch after untold years.",
          " Fire fills it to the brim and sways within, yet never spills over its lip.",
      }},
      468, "-You have taken 'The Ember Chalice'.", false},
-    {"MIRROR", &shell::GameState::gotMirror, 0, " The Obsidian Mirror.", "The Obsidian Mirror",
+    {"MIRROR", Item::Mirror, false, " The Obsidian Mirror.", "The Obsidian Mirror",
      PanelLines{{
          " A dark mirror of polished obsidian in a frame of twisted silver. It shows",
          " what is hidden from the eye, and at times a glimpse of days long gone.",
      }},
      506, "-You have taken 'The Obsidian Mirror'.", false},
-    {"SHIELD", &shell::GameState::gotShield, 0, " The Shield of Eternity.",
-     "The Shield Of Eternity",
+    {"SHIELD", Item::Shield, false, " The Shield of Eternity.", "The Shield Of Eternity",
      PanelLines{{
          " A shining shield forged by the smiths of the heavens. Across its face the",
          " battles of every age move like living pictures, won and lost again. No blow",
          " can break it, and even the darkest curse glances harmlessly from its rim.",
      }},
      642, "-You have taken 'The Shield of Eternity'.", false},
-    {"GAUNTLET", &shell::GameState::gotGauntlet, 0, " The Gauntlet of Dominion.",
-     "The Gauntlet Of Dominion",
+    {"GAUNTLET", Item::Gauntlet, false, " The Gauntlet of Dominion.", "The Gauntlet Of Dominion",
      PanelLines{{
          " A huge glove of blackened steel, far too large for any ordinary hand. Red",
          " gems stud its knuckles and wrist, and they throb with a slow, dull light,",
@@ -124,14 +120,14 @@ constexpr bool itemTableOk() {
     int quests = 0;
     for (std::size_t i = 0; i < itemTable.size(); ++i) {
         const ItemRecord& item = itemTable[i];
+        if (item.item != static_cast<Item>(i)) return false;
         if (!text::panelOk(item.panelLines, kPanelLineCounts[i])) return false;
         if (!text::indentedBy(item.inventoryLine, 1) || !text::printableAscii(item.inventoryLine))
             return false;
         // The banner of the title must leave room for its fill.
         if (item.panelTitle.size() + 2 + 49 > 79) return false;
         const bool treasure = item.pickupRoom != 0;
-        if (treasure != (item.startValue == 0) || treasure == item.pickupMessage.empty())
-            return false;
+        if (treasure == item.carriedAtStart || treasure == item.pickupMessage.empty()) return false;
         if (treasure &&
             (item.pickupMessage.front() != '-' || !text::printableAscii(item.pickupMessage)))
             return false;

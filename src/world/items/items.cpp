@@ -1,13 +1,12 @@
-#include "world/items/items.h"
+#include "world/items.h"
 
 #include <array>
 #include <string_view>
 
 #include "console/console.h"
-#include "shell/game_state.h"
-#include "shell/screens.h"
-#include "world/items/item_table.h"
-#include "world/items/panel.h"
+#include "items/item_table.h"
+#include "world/command_words.h"
+#include "world/panel.h"
 #include "world/text_rules.h"
 
 namespace world::items {
@@ -15,16 +14,12 @@ namespace world::items {
 namespace {
 
 // The room of the portal, where the five quest treasures are used.
-constexpr float kPortalRoom = 355;
+constexpr int kPortalRoom = 355;
 
 // Whether the command is exactly `verb`, one blank and `noun`.
 bool isCommand(std::string_view cmd, std::string_view verb, std::string_view noun) {
     return cmd.size() == verb.size() + 1 + noun.size() && cmd.starts_with(verb) &&
            cmd[verb.size()] == ' ' && cmd.ends_with(noun);
-}
-
-bool carried(const ItemRecord& item) {
-    return shell::gameState.*item.flag == 1;
 }
 
 // The win screen, row by row from row 1; an empty text is an empty row.
@@ -69,62 +64,52 @@ static_assert(winRowsOk(), "a row of the win screen breaks its shape");
 
 }  // namespace
 
-void inventoryScreen() {
-    const std::string& cmd = shell::gameState.cmd;
-    if (cmd != "INVENTORY" && cmd != "INV" && cmd != "ITEMS" && cmd != "I") return;
-    console::Console& out = shell::con();
-    out.clear();
-    out.print("INVENTORY...");
-    out.print("");
+GameState startState() {
+    GameState state;
     for (const ItemRecord& item : itemTable) {
-        if (carried(item)) out.print(item.inventoryLine);
+        if (item.carriedAtStart) state.take(item.item);
     }
-    out.print("");
-    out.print("PRESS ANY KEY...");
-    shell::waitKey();
+    return state;
 }
 
-void examineItem() {
+std::vector<std::string_view> inventoryLines(const GameState& state) {
+    std::vector<std::string_view> lines;
     for (const ItemRecord& item : itemTable) {
-        if (isCommand(shell::gameState.cmd, "EXAMINE", item.noun) && carried(item)) {
-            showPanel(item.panelTitle, item.panelLines);
+        if (state.has(item.item)) lines.push_back(item.inventoryLine);
+    }
+    return lines;
+}
+
+void examineItem(console::Console& out, const GameState& state) {
+    for (const ItemRecord& item : itemTable) {
+        if (isCommand(state.command, words::kExamine, item.noun) && state.has(item.item)) {
+            showPanel(out, item.panelTitle, item.panelLines);
         }
     }
 }
 
-void takeTreasure() {
+void takeTreasure(console::Console& out, GameState& state) {
     for (const ItemRecord& item : itemTable) {
         if (item.pickupRoom == 0) continue;
-        float& flag = shell::gameState.*item.flag;
-        if (isCommand(shell::gameState.cmd, "TAKE", item.noun) && flag == 0 &&
-            shell::gameState.r == static_cast<float>(item.pickupRoom)) {
-            flag = 1;
+        if (isCommand(state.command, words::kTake, item.noun) && !state.has(item.item) &&
+            state.room == item.pickupRoom) {
+            state.take(item.item);
             // No clearing: the message lands where the input line left the cursor.
-            shell::con().print(item.pickupMessage);
+            out.print(item.pickupMessage);
         }
     }
 }
 
-void useTreasures() {
-    const std::string& cmd = shell::gameState.cmd;
-    if (cmd != "USE FIVE TREASURES" && cmd != "USE TREASURES") return;
+bool wins(const GameState& state) {
+    if (!words::isOneOf(state.command, words::kWinning)) return false;
     for (const ItemRecord& item : itemTable) {
-        if (item.quest && !carried(item)) return;
+        if (item.quest && !state.has(item.item)) return false;
     }
-    if (shell::gameState.r != kPortalRoom) return;
-    winScreen();
+    return state.room == kPortalRoom;
 }
 
-void winScreen() {
-    console::Console& out = shell::con();
-    out.setColors(15, 0);
-    out.clear();
-    out.print(shell::bannerLine("Congratulations!"));
-    for (std::size_t i = 1; i < kWinRows.size(); ++i) out.print(kWinRows[i]);
-    // The characters of the winning command still wait in the queue and are not thrown
-    // away here, so this wait ends at once and the end-of-program prompt follows.
-    while (out.takeChars().empty()) out.waitForKey();
-    out.endOfProgram();
+std::span<const std::string_view> winRows() {
+    return kWinRows;
 }
 
 }  // namespace world::items

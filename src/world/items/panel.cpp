@@ -1,17 +1,15 @@
-#include "world/items/panel.h"
+#include "world/panel.h"
 
 #include "console/console.h"
-#include "shell/game_state.h"
-#include "shell/screens.h"
+#include "world/page_lines.h"
 
 namespace world {
 
-void showPanel(std::string_view title, const PanelLines& lines) {
-    console::Console& out = shell::con();
+void showPanel(console::Console& out, std::string_view title, const PanelLines& lines) {
     out.clear();
-    out.print(shell::bannerLine(title));
+    out.print(bannerLine(title));
     for (std::string_view line : lines) out.print(line);
-    shell::waitKey();
+    out.waitKey();
 }
 
 }  // namespace world

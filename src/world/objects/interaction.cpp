@@ -1,13 +1,12 @@
-#include "world/objects/interaction.h"
-
-#include "shell/game_state.h"
+#include "world/interaction.h"
 
 namespace world {
 
-void answerTable(std::span<const InteractionEntry> table) {
+void answerTable(std::span<const InteractionEntry> table, console::Console& out,
+                 const GameState& state) {
     for (const InteractionEntry& entry : table) {
-        if (entry.command == shell::gameState.cmd && entry.room == shell::gameState.r) {
-            showPanel(entry.title, entry.lines);
+        if (entry.command == state.command && entry.room == state.room) {
+            showPanel(out, entry.title, entry.lines);
         }
     }
 }

@@ -4,11 +4,11 @@
 #include <array>
 #include <cstddef>
 
-#include "world/objects/cemetery_castle_tower_objects.h"
-#include "world/objects/interaction.h"
-#include "world/objects/maze_objects.h"
-#include "world/objects/table_checks.h"
-#include "world/objects/village_cave_temple_objects.h"
+#include "objects/cemetery_castle_tower_objects.h"
+#include "objects/maze_objects.h"
+#include "objects/table_checks.h"
+#include "objects/village_cave_temple_objects.h"
+#include "world/interaction.h"
 
 namespace world::objects {
 

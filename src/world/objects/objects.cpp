@@ -1,7 +1,7 @@
-#include "world/objects/objects.h"
+#include "world/objects.h"
 
-#include "world/objects/object_table.h"
-#include "world/objects/table_checks.h"
+#include "objects/object_table.h"
+#include "objects/table_checks.h"
 
 namespace world::objects {
 

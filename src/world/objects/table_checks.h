@@ -6,7 +6,9 @@
 #include <span>
 #include <string_view>
 
-#include "world/objects/interaction.h"
+#include "items/item_table.h"
+#include "world/command_words.h"
+#include "world/interaction.h"
 #include "world/text_rules.h"
 
 // Compile-time checks over the interaction tables: the object and character tables assert
@@ -33,59 +35,27 @@ constexpr bool titleOk(std::string_view t) {
     return t.size() >= 3 && t.size() <= 22 && text::printableAscii(t);
 }
 
-// The commands that other groups of the command chain answer: the quit, help and
-// inventory words, the four directions and the winning command.
-inline constexpr std::string_view kChainWords[] = {
-    "END",
-    "QUIT",
-    "EXIT",
-    "Q",
-    "HELP",
-    "H",
-    "?",
-    "INVENTORY",
-    "INV",
-    "ITEMS",
-    "I",
-    "GO NORTH",
-    "NORTH",
-    "N",
-    "GO EAST",
-    "EAST",
-    "E",
-    "GO SOUTH",
-    "SOUTH",
-    "S",
-    "GO WEST",
-    "WEST",
-    "W",
-    "USE TREASURES",
-    "USE FIVE TREASURES",
-};
-
-// The nouns of the carried items and treasures, which "EXAMINE " and "TAKE " turn into the
-// commands of the item panels and the treasure pickups.
-inline constexpr std::string_view kItemNouns[] = {
-    "LANTERN", "SWORD", "SHARD",   "RELIC",  "CROWN",  "DULK",
-    "TEAR",    "HEART", "CHALICE", "MIRROR", "SHIELD", "GAUNTLET",
-};
-
-// Whether `c` is the verb `verb` followed by one of the item nouns.
+// Whether `c` is the verb `verb`, one blank and the noun of an item.
 constexpr bool itemCommand(std::string_view c, std::string_view verb) {
-    if (!c.starts_with(verb)) return false;
-    c.remove_prefix(verb.size());
-    for (std::string_view noun : kItemNouns) {
-        if (c == noun) return true;
+    for (const items::ItemRecord& item : items::itemTable) {
+        if (c.size() == verb.size() + 1 + item.noun.size() && c.starts_with(verb) &&
+            c[verb.size()] == ' ' && c.ends_with(item.noun)) {
+            return true;
+        }
     }
     return false;
 }
 
-// Whether another group of the command chain answers `c` before or after the tables.
+// Whether another group of the command chain answers `c` before or after the tables: the
+// quit, help and inventory words, the four directions, the winning command, and the item
+// panels and treasure pickups.
 constexpr bool ownedByAnotherGroup(std::string_view c) {
-    for (std::string_view word : kChainWords) {
-        if (c == word) return true;
-    }
-    return itemCommand(c, "EXAMINE ") || itemCommand(c, "TAKE ");
+    bool moveWord = false;
+    for (const auto& directionWords : words::kMoves)
+        moveWord = moveWord || words::isOneOf(c, directionWords);
+    return moveWord || words::isOneOf(c, words::kQuit) || words::isOneOf(c, words::kHelp) ||
+           words::isOneOf(c, words::kInventory) || words::isOneOf(c, words::kWinning) ||
+           itemCommand(c, words::kExamine) || itemCommand(c, words::kTake);
 }
 
 // Every entry of `table` has a room of the world (at most `lastRoom`), a command the

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "world/objects/interaction.h"
+#include "world/interaction.h"
 
 namespace world::objects {
 

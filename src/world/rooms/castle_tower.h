@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <string_view>
 
-#include "shell/game_state.h"
-#include "world/rooms/room_checks.h"
-#include "world/rooms/room_record.h"
+#include "rooms/room_checks.h"
+#include "world/game_state.h"
+#include "world/room_record.h"
 
 namespace world::rooms {
 
@@ -57,7 +57,7 @@ inline constexpr std::array<RoomRecord, 78> castleTowerRooms{{
       " Upon a grand throne of carved oak and gold sits the King, and around him his",
       " advisors murmur in low voices, falling silent as their eyes turn toward you."},
      "-On a stone pedestal beside the throne rests the King's Crown.",
-     &shell::GameState::gotCrown},
+     Item::Crown},
     {187,
      {"   Tired troops rest on benches along the walls, their swords close at hand and",
       " their gear battered and caked with mud from the fighting outside."}},
@@ -252,7 +252,7 @@ inline constexpr std::array<RoomRecord, 78> castleTowerRooms{{
      {"   A piercing shriek splits the air and a winged beast lands before you, its",
       " leathery wings spread wide and its red eyes glowing, fixed on you alone."},
      "-A dead Mage lies crumpled nearby, still gripping the Fangspire of Dulk.",
-     &shell::GameState::gotDulk},
+     Item::Dulk},
     {249,
      {"   \"This place is cursed, and I have not yet learned all its secrets,\" you",
       " think to yourself as you press on."}},
@@ -303,9 +303,8 @@ inline constexpr checks::Mention kMentions[] = {
     {250, "message"},      {251, "lookout point"}};
 
 // The treasures of the throne room and of the winged beast's perch.
-inline constexpr checks::HintLine kHints[] = {
-    {186, &shell::GameState::gotCrown, "King's Crown"},
-    {248, &shell::GameState::gotDulk, "Fangspire of Dulk"}};
+inline constexpr checks::HintLine kHints[] = {{186, Item::Crown, "King's Crown"},
+                                              {248, Item::Dulk, "Fangspire of Dulk"}};
 
 inline constexpr checks::Area kArea{.rooms = castleTowerRooms,
                                     .firstRoom = 176,

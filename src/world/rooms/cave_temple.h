@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <string_view>
 
-#include "shell/game_state.h"
-#include "world/rooms/room_checks.h"
-#include "world/rooms/room_record.h"
+#include "rooms/room_checks.h"
+#include "world/game_state.h"
+#include "world/room_record.h"
 
 namespace world::rooms {
 
@@ -97,7 +97,7 @@ inline constexpr std::array<RoomRecord, 66> caveTempleRooms{
        " pulses with a sickly inner glow. Wezzocks swarm over it in their hundreds,",
        " their wings droning, their many legs clicking on the stone."},
       "-The skeleton of a dead monk lies here, clutching the Shard of Eternal Light.",
-      &shell::GameState::gotShard},
+      Item::Shard},
      {72,
       {"   The passage ends at a blank stone wall. Strange signs are scratched across",
        " it, and beneath them a message has been cut deep into the rock."}},
@@ -303,8 +303,7 @@ inline constexpr checks::Mention kMentions[] = {{53, "Miner"},
                                                 {112, "banners"}};
 
 // The one treasure of the cave and the temple.
-inline constexpr checks::HintLine kHints[] = {
-    {71, &shell::GameState::gotShard, "Shard of Eternal Light"}};
+inline constexpr checks::HintLine kHints[] = {{71, Item::Shard, "Shard of Eternal Light"}};
 
 inline constexpr checks::Area kArea{.rooms = caveTempleRooms,
                                     .firstRoom = 47,

@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <string_view>
 
-#include "shell/game_state.h"
-#include "world/rooms/room_checks.h"
-#include "world/rooms/room_record.h"
+#include "rooms/room_checks.h"
+#include "world/game_state.h"
+#include "world/room_record.h"
 
 namespace world::rooms {
 
@@ -60,7 +60,7 @@ inline constexpr std::array<RoomRecord, 63> cemeteryRooms{{
      {"   Only a lone apple tree stands here among the graves, its gnarled roots deep",
       " in the bones below: a quiet reminder that all that lives must fall."},
      "-Before you the Pelmarosse Relic hangs in the air, pulsing as if alive.",
-     &shell::GameState::gotRelic},
+     Item::Relic},
     {127,
      {"   All is quiet for now, yet an uneasy feeling creeps over you: somewhere among",
       " the graves, unseen eyes are watching your every step."}},
@@ -262,8 +262,7 @@ inline constexpr checks::Mention kMentions[] = {{118, "grave stones"},
                                                 {175, "altar"},
                                                 {175, "necromancer"}};
 
-inline constexpr checks::HintLine kHints[] = {
-    {126, &shell::GameState::gotRelic, "Pelmarosse Relic"}};
+inline constexpr checks::HintLine kHints[] = {{126, Item::Relic, "Pelmarosse Relic"}};
 
 inline constexpr checks::Area kArea{.rooms = cemeteryRooms,
                                     .firstRoom = 113,

@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <string_view>
 
-#include "shell/game_state.h"
-#include "world/rooms/room_checks.h"
-#include "world/rooms/room_record.h"
+#include "rooms/room_checks.h"
+#include "world/game_state.h"
+#include "world/room_record.h"
 
 namespace world::rooms {
 
@@ -157,7 +157,7 @@ inline constexpr std::array<RoomRecord, 132> mazeOneRooms{{
      {"   A heap of jagged rubble chokes the passage and blocks any way on. Dust lies",
       " thick over every stone, a sign of how long this place has stood deserted."},
      "-The Ashen Tear hangs in the air here, wrapped in a holy radiance.",
-     &shell::GameState::gotTear},
+     Item::Tear},
     {299,
      {"   Rubble blocks the passage ahead, and half buried beneath it lie the skeletal",
       " remains of a person who died here long ago."}},
@@ -474,7 +474,7 @@ inline constexpr checks::Mention kMentions[] = {{272, "Gavvaruk"},
                                                 {363, "crates"},
                                                 {367, "adventurer"}};
 
-inline constexpr checks::HintLine kHints[] = {{298, &shell::GameState::gotTear, "Ashen Tear"}};
+inline constexpr checks::HintLine kHints[] = {{298, Item::Tear, "Ashen Tear"}};
 
 inline constexpr checks::Area kArea{.rooms = mazeOneRooms,
                                     .firstRoom = 254,

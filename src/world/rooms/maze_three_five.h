@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <string_view>
 
-#include "shell/game_state.h"
-#include "world/rooms/room_checks.h"
-#include "world/rooms/room_record.h"
+#include "rooms/room_checks.h"
+#include "world/game_state.h"
+#include "world/room_record.h"
 
 namespace world::rooms {
 
@@ -76,7 +76,7 @@ inline constexpr std::array<RoomRecord, 229> mazeThreeFiveRooms{{
      {"   A world adrift in a boundless emptiness, with no floor, no sky and no",
       " horizon, only a silence that keeps its secrets and will never tell them."},
      "-The Obsidian Mirror hovers in the air before you, very still.",
-     &shell::GameState::gotMirror},
+     Item::Mirror},
     {507,
      {"   A deep croak rumbles out of the swamp, so low that you feel it in your",
       " chest. It is a warning of the dangers that wait beyond this place."}},
@@ -224,7 +224,7 @@ inline constexpr std::array<RoomRecord, 229> mazeThreeFiveRooms{{
      {"   A filthy chamber reeks of rot. Smashed boxes lie heaped in the corners among",
       " ragged clothing, broken bottles and rubbish trodden into the floor."},
      "-The Obsidian Mirror seems to hover before you, like an echo from afar.",
-     &shell::GameState::gotMirror},
+     Item::Mirror},
     {556,
      {"   You stand between two pillars of carved stone and look out over the chaos of",
       " the maze, its passages tangled far below you in the dark."}},
@@ -314,7 +314,7 @@ inline constexpr std::array<RoomRecord, 229> mazeThreeFiveRooms{{
     {640, kLevelFourLines},
     {641, kLevelFourLines},
     {642, kLevelFourLines, "-The Shield of Eternity hangs displayed upon the wall before you.",
-     &shell::GameState::gotShield},
+     Item::Shield},
     {643, kLevelFourLines},
     {644, kLevelFourLines},
     {645, kLevelFourLines},
@@ -439,7 +439,7 @@ inline constexpr std::array<RoomRecord, 229> mazeThreeFiveRooms{{
      {"   Utter darkness presses in from every side, so thick it seems to swallow",
       " sound. Only the weak light of your lantern pierces it, and barely at that."},
      "-In the darkness the Gauntlet of Dominion glows with a dim red fire.",
-     &shell::GameState::gotGauntlet},
+     Item::Gauntlet},
     {711,
      {"   Light suddenly floods in from all sides, and you find yourself standing in a",
       " wide field where the grass glows softly around your feet."}},
@@ -527,11 +527,10 @@ inline constexpr checks::Mention kMentions[] = {{500, "Toad"},         {501, "bo
 
 // The treasure whose hint line a room shows, by its flag and name, and the length of the
 // line where it is fixed; only four rooms have one.
-inline constexpr checks::HintLine kHints[] = {
-    {506, &shell::GameState::gotMirror, "Obsidian Mirror", 62},
-    {555, &shell::GameState::gotMirror, "Obsidian Mirror"},
-    {642, &shell::GameState::gotShield, "Shield of Eternity", 65},
-    {710, &shell::GameState::gotGauntlet, "Gauntlet of Dominion", 68}};
+inline constexpr checks::HintLine kHints[] = {{506, Item::Mirror, "Obsidian Mirror", 62},
+                                              {555, Item::Mirror, "Obsidian Mirror"},
+                                              {642, Item::Shield, "Shield of Eternity", 65},
+                                              {710, Item::Gauntlet, "Gauntlet of Dominion", 68}};
 
 inline constexpr checks::Area kArea{.rooms = mazeThreeFiveRooms,
                                     .firstRoom = 490,

@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <string_view>
 
-#include "shell/game_state.h"
-#include "world/rooms/room_checks.h"
-#include "world/rooms/room_record.h"
+#include "rooms/room_checks.h"
+#include "world/game_state.h"
+#include "world/room_record.h"
 
 namespace world::rooms {
 
@@ -42,7 +42,7 @@ inline constexpr std::array<RoomRecord, 104> mazeTwoRooms{{
       " flickering, and the shadows lurch along the walls. The hair rises on the back",
       " of your neck: something unseen is watching you."},
      "-The Crystal Heart lies within the chest of a fallen skeleton.",
-     &shell::GameState::gotHeart},
+     Item::Heart},
     {393,
      {"   A heap of rusted gears, bent rods and snapped springs lies piled against the",
       " wall, the remains of some clockwork machine whose purpose was lost long ago."}},
@@ -277,7 +277,7 @@ inline constexpr std::array<RoomRecord, 104> mazeTwoRooms{{
      {"   The way ends abruptly at a wall of fitted stone. Whether it was raised to",
       " shut you in here, or to keep something else out, you cannot tell."},
      "-The Ember Chalice stands upon a rough old table by the wall.",
-     &shell::GameState::gotChalice},
+     Item::Chalice},
     {469,
      {"   The passage narrows until the walls brush both your shoulders, and you",
       " squeeze on through the tight stone corridor, breathing shallow."}},
@@ -390,9 +390,8 @@ inline constexpr checks::Mention kMentions[] = {{394, "Automaton Guardian"},
 
 // The treasure rooms of the level: the hint line's flag, the treasure it names and its
 // length.
-inline constexpr checks::HintLine kHints[] = {
-    {392, &shell::GameState::gotHeart, "Crystal Heart", 62},
-    {468, &shell::GameState::gotChalice, "Ember Chalice", 61}};
+inline constexpr checks::HintLine kHints[] = {{392, Item::Heart, "Crystal Heart", 62},
+                                              {468, Item::Chalice, "Ember Chalice", 61}};
 
 inline constexpr checks::Area kArea{.rooms = mazeTwoRooms,
                                     .firstRoom = 386,

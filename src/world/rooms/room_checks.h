@@ -5,8 +5,8 @@
 #include <span>
 #include <string_view>
 
-#include "shell/game_state.h"
-#include "world/rooms/room_record.h"
+#include "world/game_state.h"
+#include "world/room_record.h"
 #include "world/text_rules.h"
 
 // Compile-time checks of the room descriptions, shared by the area files. Each area file
@@ -26,7 +26,7 @@ struct Mention {
 // treasure it must name and, where it is fixed, its length (0 for any length).
 struct HintLine {
     int room;
-    float shell::GameState::*flag;
+    Item flag;
     std::string_view treasure;
     std::size_t length = 0;
 };
@@ -254,10 +254,10 @@ constexpr int firstBadHint(const Area& area) {
     return firstFailing(area, [&](std::size_t, const RoomRecord& room) {
         const std::size_t k = hintIndex(area, room.number);
         if (k == area.hints.size()) {
-            return room.treasureHint.empty() && room.hintFlag == nullptr;
+            return room.treasureHint.empty() && !room.hintItem;
         }
         const HintLine& hint = area.hints[k];
-        return text::treasureHintOk(room.treasureHint) && room.hintFlag == hint.flag &&
+        return text::treasureHintOk(room.treasureHint) && room.hintItem == hint.flag &&
                (hint.length == 0 || room.treasureHint.size() == hint.length) &&
                mentions(room.treasureHint, hint.treasure) &&
                capitalsOk(room.treasureHint.substr(1), area.names, area.beings);

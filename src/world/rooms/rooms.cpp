@@ -1,14 +1,14 @@
-#include "world/rooms/rooms.h"
+#include "world/rooms.h"
 
 #include <span>
 
-#include "world/rooms/castle_tower.h"
-#include "world/rooms/cave_temple.h"
-#include "world/rooms/cemetery.h"
-#include "world/rooms/maze_one.h"
-#include "world/rooms/maze_three_five.h"
-#include "world/rooms/maze_two.h"
-#include "world/rooms/village.h"
+#include "rooms/castle_tower.h"
+#include "rooms/cave_temple.h"
+#include "rooms/cemetery.h"
+#include "rooms/maze_one.h"
+#include "rooms/maze_three_five.h"
+#include "rooms/maze_two.h"
+#include "rooms/village.h"
 
 namespace world::rooms {
 

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "world/rooms/room_checks.h"
-#include "world/rooms/room_record.h"
+#include "rooms/room_checks.h"
+#include "world/room_record.h"
 
 namespace world::rooms {
 

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "world/panel.h"
+#include "world/room_record.h"
+
+// The shape rules of the world's texts, as constant expressions so that the tables can
+// check themselves at compile time (static_assert) and the data test can walk them all.
+namespace world::text {
+
+constexpr bool printableAscii(std::string_view s) {
+    for (char c : s) {
+        if (c < 32 || c > 126) return false;
+    }
+    return true;
+}
+
+constexpr bool endsWithoutBlank(std::string_view s) {
+    return s.empty() || s.back() != ' ';
+}
+
+// Exactly `blanks` leading blanks, then a character that is not a blank.
+constexpr bool indentedBy(std::string_view s, std::size_t blanks) {
+    if (s.size() <= blanks) return false;
+    for (std::size_t i = 0; i < blanks; ++i) {
+        if (s[i] != ' ') return false;
+    }
+    return s[blanks] != ' ';
+}
+
+// The first word of a line, without its leading blanks.
+constexpr std::string_view firstWord(std::string_view s) {
+    const std::size_t start = s.find_first_not_of(' ');
+    if (start == std::string_view::npos) return {};
+    s.remove_prefix(start);
+    return s.substr(0, s.find(' '));
+}
+
+// A panel line: empty, or one blank and then text; printable ASCII; at most 79 wide.
+constexpr bool panelLineOk(std::string_view s) {
+    return s.empty() ||
+           (indentedBy(s, 1) && s.size() <= 79 && printableAscii(s) && endsWithoutBlank(s));
+}
+
+constexpr bool panelOk(const PanelLines& panel, std::size_t count) {
+    if (panel.size() != count) return false;
+    for (std::size_t i = 0; i < panel.lines.size(); ++i) {
+        if (i < count ? !panelLineOk(panel.lines[i]) : !panel.lines[i].empty()) return false;
+    }
+    return true;
+}
+
+// The widest description line of a room: 80 in rooms 1-11, 79 elsewhere.
+constexpr std::size_t descriptionWidth(int room) {
+    return room <= 11 ? 80 : 79;
+}
+
+// A room's description lines: the first indented by three blanks, the others by one,
+// printable ASCII, no blank at the end, within the room's width, and broken greedily (the
+// next line's first word would not have fitted on the line before it).
+constexpr bool descriptionOk(const rooms::RoomRecord& room) {
+    const std::size_t count = room.lineCount();
+    const std::size_t width = descriptionWidth(room.number);
+    if (count == 0) return false;
+    for (std::size_t i = count; i < room.lines.size(); ++i) {
+        if (!room.lines[i].empty()) return false;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string_view line = room.lines[i];
+        if (!indentedBy(line, i == 0 ? 3 : 1) || line.size() > width || !printableAscii(line) ||
+            !endsWithoutBlank(line)) {
+            return false;
+        }
+        if (i + 1 < count && line.size() + 1 + firstWord(room.lines[i + 1]).size() <= width) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A treasure hint line: a hyphen in column 1, at most 77 characters, printable ASCII.
+constexpr bool treasureHintOk(std::string_view s) {
+    return !s.empty() && s[0] == '-' && s.size() <= 77 && printableAscii(s) && endsWithoutBlank(s);
+}
+
+}  // namespace world::text
