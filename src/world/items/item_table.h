@@ -58,8 +58,8 @@ inline constexpr std::array<ItemRecord, 12> itemTable{{
      71, "-You have taken 'The Shard of Eternal Light'.", true},
     {"RELIC", &shell::GameState::gotRelic, 0, " The Pelmarosse Relic.", "The Pelmarosse Relic",
      PanelLines{{
-         " A gem that burns without fire, torn from the breast of the dragon. For one",
-         " single instant it grants its holder power over both life and death.",
+         " A gem that burns without fire, torn from the breast of the dragon. For the",
+         " space of one heartbeat it grants its holder power over life and death.",
      }},
      126, "-You have taken 'The Pelmarosse Relic'.", true},
     {"CROWN", &shell::GameState::gotCrown, 0, " The Zoravantine Crown.", "The Zoravantine Crown",
