@@ -50,7 +50,7 @@ constexpr std::array<std::string_view, 12> kStoryPageOne = {
     " and crack beneath a pale moon. He has slept in old villages that remember",
     " more than their own people do, and has listened by their fires to old songs",
     " of kings, of witches and of lost roads, and filled his head with lore that no",
-    " scholar would dare to write down. Now his road swings toward the last name",
+    " scholar would dare to write down. Now his road brings him to the last name",
     " on his list: Kelvorin, a village built down into the earth, house below",
     " house, its lanes open to the sky, where gold was once dug from the dark and",
     " hauled up by rope. Travellers murmur that treasure sleeps in its depths, and",
