@@ -172,7 +172,7 @@ inline constexpr std::array<InteractionEntry, 39> kVillageCaveTempleObjects{{
     {109,
      "OPEN CRATE",
      "Crates",
-     {{" You pry a lid loose. The crates are empty: whatever they held is long gone."}}},
+     {{" You prise a lid loose. The crates are empty: whatever they held is long gone."}}},
     {111,
      "EXAMINE BOOKS",
      "Books",

@@ -87,7 +87,7 @@ inline constexpr std::array<RoomRecord, 66> caveTempleRooms{
      {69,
       {"   The stench grows stronger with every step. The air turns hot and damp,",
        " clinging to your skin like a wet cloth, and each breath is a labour that",
-       " leaves you lightheaded and gasping."}},
+       " leaves you light-headed and gasping."}},
      {70,
       {"   The heat here is hard to bear; sweat runs into your eyes and the rock is",
        " warm to the touch. An odd, regular hum throbs through the cave, rising and",
