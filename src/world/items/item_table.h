@@ -56,8 +56,8 @@ inline constexpr std::array<ItemRecord, 12> itemTable{{
      71, "-You have taken 'The Shard of Eternal Light'.", true},
     {"RELIC", Item::Relic, false, " The Pelmarosse Relic.", "The Pelmarosse Relic",
      PanelLines{{
-         " A gem that burns without fire, torn from the breast of the dragon. For one",
-         " single instant it grants its holder power over both life and death.",
+         " A gem that burns without fire, torn from the breast of the dragon. For the",
+         " space of one heartbeat it grants its holder power over life and death.",
      }},
      126, "-You have taken 'The Pelmarosse Relic'.", true},
     {"CROWN", Item::Crown, false, " The Zoravantine Crown.", "The Zoravantine Crown",
