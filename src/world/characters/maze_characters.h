@@ -352,7 +352,7 @@ inline constexpr std::array<InteractionEntry, 75> kMazeCharacters{{
     {709,
      "TALK TO SPECTER",
      "Specter",
-     {{" The specter pays you no attention and goes on with its ghostly",
+     {{" The phantom pays you no attention and goes on with its ghostly",
        " conversation, laughing silently at a joke you did not hear."}}},
     {718,
      "EXAMINE HAZIMYRA",
