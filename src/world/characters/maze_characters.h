@@ -56,7 +56,7 @@ inline constexpr std::array<InteractionEntry, 75> kMazeCharacters{{
     {304,
      "TALK TO RUVVOK",
      "Ruvvok",
-     {{" Ruvvok does not answer. Its blank stone face stays turned toward you, unmoved."}}},
+     {{" Ruvvok does not answer. Its smooth, faceless head stays turned toward you."}}},
     {311,
      "EXAMINE PRIESTESS",
      "Priestess",

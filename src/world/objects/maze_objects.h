@@ -226,9 +226,9 @@ inline constexpr std::array<InteractionEntry, 51> kMazeObjects{{
     {551,
      "EXAMINE HOLY SPIRIT",
      "Holy Spirit",
-     {{" The Holy Spirit hangs overhead: a grotesque, cobbled-together creature that",
-       " roams these halls and feeds on the living. Eight legs of scrap wood jut from",
-       " its body, and that body is a human skull."}}},
+     {{" The Holy Spirit hangs overhead: a grotesque, cobbled-together thing that, so",
+       " the faithful say, roams these halls by night and feeds on the living. Eight",
+       " legs of scrap wood jut from its body, and that body is a human skull."}}},
 }};
 
 // The number of lines of each panel above, entry by entry.
