@@ -150,7 +150,7 @@ inline constexpr std::array<InteractionEntry, 51> kMazeObjects{{
      "EXAMINE IRON DOOR",
      "Iron Door",
      {{" An iron door, badly corroded and blotched with the rust of ages."}}},
-    {484, "OPEN IRON DOOR", "Iron Door", {{" The door will not move. It is locked."}}},
+    {484, "OPEN IRON DOOR", "Iron Door", {{" The door will not move. Its lock holds fast."}}},
     // The Quindrelt, level three
     {501,
      "EXAMINE BONES",
