@@ -111,7 +111,7 @@ TEST_F(LaterObjects, CommandsAnswerOnlyInTheirRooms) {
         {"EXAMINE ALTAR", {175, 510, 550}},   {"EXAMINE BED", {93, 414, 435, 519, 550}},
         {"EXAMINE BEDS", {230, 291}},         {"EXAMINE BONES", {501, 549}},
         {"TAKE BONES", {501, 549}},           {"EXAMINE BRIDGE", {40, 138}},
-        {"EXAMINE CRATES", {109, 229, 359}},  {"EXAMINE PORTRAITS", {94, 177}},
+        {"EXAMINE CRATES", {109, 229, 363}},  {"EXAMINE PORTRAITS", {94, 177}},
         {"EXAMINE STATUES", {307, 359}},      {"READ MESSAGE", {72, 250}},
         {"SLEEP", {230, 291, 414, 435, 550}},
     };
@@ -227,12 +227,12 @@ TEST_F(LaterObjects, EdgeCasesOfTheCemeteryCastleTowerAndMaze) {
         {500, "WHY", 0},
         {502, "WHY", 0},
         {501, "WHY NOT", 0},
-        // Two kinds of statues, and the crates close by the weathered one.
+        // Two kinds of statues, and the crates under the water beyond the weathered one.
         {307, "EXAMINE STATUES", 87},
         {359, "EXAMINE STATUES", 90},
         {359, "EXAMINE STATUE", 0},
-        {359, "EXAMINE CRATES", 91},
-        {363, "EXAMINE CRATES", 0},
+        {363, "EXAMINE CRATES", 91},
+        {359, "EXAMINE CRATES", 0},
         {229, "EXAMINE CRATES", 75},
         {229, "OPEN CRATE", 0},
         // The well, the stove, the iron door and the dresser.

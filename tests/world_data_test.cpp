@@ -120,6 +120,6 @@ TEST(WorldData, InteractionEntriesAreWellFormedAndAnswerOnce) {
             (isObjects ? objectRooms : characterRooms).insert(entry.room);
         }
     }
-    EXPECT_EQ(objectRooms.size(), 86u);
+    EXPECT_EQ(objectRooms.size(), 87u);     // the crates answer in room 363, where they lie
     EXPECT_EQ(characterRooms.size(), 79u);  // the weary adventurer has room 367 to himself
 }

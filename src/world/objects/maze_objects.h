@@ -47,12 +47,12 @@ inline constexpr std::array<InteractionEntry, 51> kMazeObjects{{
      "Statues",
      {{" Weathered statues in rusted armour, carved centuries ago by hands long turned",
        " to dust. They are the only thing time has left of this place."}}},
-    // The broken crates lie close by the statue of the same room.
-    {359,
+    // The crates answer where they lie, under the water of room 363.
+    {363,
      "EXAMINE CRATES",
      "Crates",
-     {{" Close by the statue lie the fragments of once solid crates, split and",
-       " scattered about. Whatever they held, nobody remembers their purpose now."}}},
+     {{" Under the water lie the fragments of once solid crates, split and scattered",
+       " about: leftovers of some task or trade that nobody remembers any more."}}},
     // The Quindrelt, level two
     {401,
      "EXAMINE GEARS",
@@ -122,9 +122,9 @@ inline constexpr std::array<InteractionEntry, 51> kMazeObjects{{
     {453,
      "EXAMINE WELL",
      "Well",
-     {{" An old stone well stands in the middle of the clearing, its shaft reaching far",
-       " down into the dark. A rope runs over a weathered pulley to a wooden bucket",
-       " that waits to be let down."}}},
+     {{" An old stone well stands in the middle of the clearing, at the heart of the",
+       " village, its shaft reaching far down into the dark. A rope runs over a",
+       " weathered pulley to a wooden bucket that waits to be let down."}}},
     {453,
      "USE BUCKET",
      "Well",
@@ -135,8 +135,8 @@ inline constexpr std::array<InteractionEntry, 51> kMazeObjects{{
      "EXAMINE FENCE",
      "Fence",
      {{" An old wooden fence runs along the path, its boards warped and split. The",
-       " posts are so brittle that a single strong gust of wind could bring the whole",
-       " thing down."}}},
+       " posts look so brittle that a single strong gust could bring the whole thing",
+       " down, and yet, when you put your weight against it, it does not give."}}},
     {483,
      "EXAMINE SKELETON",
      "Skeleton",
@@ -150,7 +150,7 @@ inline constexpr std::array<InteractionEntry, 51> kMazeObjects{{
      "EXAMINE IRON DOOR",
      "Iron Door",
      {{" An iron door, badly corroded and blotched with the rust of ages."}}},
-    {484, "OPEN IRON DOOR", "Iron Door", {{" The door will not move. It is locked."}}},
+    {484, "OPEN IRON DOOR", "Iron Door", {{" The door will not move. Its lock holds fast."}}},
     // The Quindrelt, level three
     {501,
      "EXAMINE BONES",
@@ -226,9 +226,9 @@ inline constexpr std::array<InteractionEntry, 51> kMazeObjects{{
     {551,
      "EXAMINE HOLY SPIRIT",
      "Holy Spirit",
-     {{" The Holy Spirit hangs overhead: a grotesque, cobbled-together creature that",
-       " roams these halls and feeds on the living. Eight legs of scrap wood jut from",
-       " its body, and that body is a human skull."}}},
+     {{" The Holy Spirit hangs overhead: a grotesque, cobbled-together thing that, so",
+       " the faithful say, roams these halls by night and feeds on the living. Eight",
+       " legs of scrap wood jut from its body, and that body is a human skull."}}},
 }};
 
 // The number of lines of each panel above, entry by entry.

@@ -20,12 +20,12 @@ static_assert(tables::entriesOk(kObjectTable, kObjectTableLines, 556));
 // A command shows at most one panel of this table.
 static_assert(tables::keysUnique(kObjectTable, {}));
 
-// 134 things in 86 rooms; panels of one to five lines, none of them longer.
+// 134 things in 87 rooms; panels of one to five lines, none of them longer.
 static_assert(kVillageCaveTempleObjects.size() == 39);
 static_assert(kCemeteryCastleTowerObjects.size() == 44);
 static_assert(kMazeObjects.size() == 51);
 static_assert(kObjectTable.size() == 134);
-static_assert(tables::roomCount(kObjectTable) == 86);
+static_assert(tables::roomCount(kObjectTable) == 87);
 static_assert(tables::panelsOfSize(kObjectTable, 1) == 43);
 static_assert(tables::panelsOfSize(kObjectTable, 2) == 71);
 static_assert(tables::panelsOfSize(kObjectTable, 3) == 15);

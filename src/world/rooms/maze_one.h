@@ -19,8 +19,8 @@ namespace world::rooms {
 // way down to level two begins, and the flooded ruins and tombs beyond it.
 inline constexpr std::array<RoomRecord, 132> mazeOneRooms{{
     {254,
-     {"   You stand at the mouth of a vast maze buried deep beneath the earth. Dark",
-      " passages branch away from here on every side and run off into nothingness."}},
+     {"   You stand at the mouth of a vast maze buried deep beneath the earth. One",
+      " dark passage leads back the way you came; the other runs off into nothingness."}},
     {255,
      {"   The walls here are pitch black, carved out of the living rock by forgotten",
       " hands, and they swallow every last scrap of your lantern's light."}},
