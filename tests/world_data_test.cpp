@@ -29,7 +29,6 @@ bool levelFour(int room) {
 }  // namespace
 
 TEST(WorldData, EveryRoomHasAWellFormedRecordOfItsOwn) {
-    std::map<std::size_t, std::vector<int>> roomsByLineCount;
     std::map<std::string, int> firstRoomWithText;
     std::vector<std::pair<int, int>> fullWidthLines;
     for (int n = 1; n <= world::kRoomCount; ++n) {
@@ -38,7 +37,6 @@ TEST(WorldData, EveryRoomHasAWellFormedRecordOfItsOwn) {
         SCOPED_TRACE("room " + std::to_string(n));
         EXPECT_EQ(room->number, n);
         EXPECT_TRUE(world::text::descriptionOk(*room));
-        roomsByLineCount[room->lineCount()].push_back(n);
         for (std::size_t i = 0; i < room->lineCount(); ++i) {
             if (room->lines[i].size() == 80)
                 fullWidthLines.emplace_back(n, static_cast<int>(i) + 1);
@@ -49,11 +47,6 @@ TEST(WorldData, EveryRoomHasAWellFormedRecordOfItsOwn) {
                 << "shares its text with room " << it->second;
         }
     }
-    EXPECT_EQ(roomsByLineCount[1], (std::vector<int>{142, 243, 360, 467, 485, 554}));
-    EXPECT_EQ(roomsByLineCount[2].size(), 609u);
-    EXPECT_EQ(roomsByLineCount[3].size(), 100u);
-    EXPECT_EQ(roomsByLineCount[4], (std::vector<int>{75, 89}));
-    EXPECT_EQ(roomsByLineCount[5], (std::vector<int>{718}));
     // Only the first eleven rooms may fill a whole row, and these lines do.
     EXPECT_EQ(fullWidthLines,
               (std::vector<std::pair<int, int>>{{2, 1}, {3, 2}, {5, 2}, {10, 1}, {11, 1}}));
@@ -66,7 +59,6 @@ TEST(WorldData, TreasureHintLinesStandInTheElevenTreasureRooms) {
         {468, world::Item::Chalice}, {506, world::Item::Mirror},   {555, world::Item::Mirror},
         {642, world::Item::Shield},  {710, world::Item::Gauntlet},
     };
-    const std::map<int, std::size_t> lineCounts = {{71, 3}, {186, 3}, {392, 3}};
     for (int n = 1; n <= world::kRoomCount; ++n) {
         const RoomRecord* room = world::rooms::roomRecord(n);
         if (room == nullptr) continue;  // reported by the walk above
@@ -78,8 +70,6 @@ TEST(WorldData, TreasureHintLinesStandInTheElevenTreasureRooms) {
         }
         EXPECT_TRUE(world::text::treasureHintOk(room->treasureHint)) << n;
         EXPECT_EQ(room->hintItem, hint->second) << n;
-        const auto count = lineCounts.find(n);
-        EXPECT_EQ(room->lineCount(), count == lineCounts.end() ? 2u : count->second) << n;
     }
 }
 

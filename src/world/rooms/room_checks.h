@@ -4,15 +4,18 @@
 #include <cstddef>
 #include <span>
 #include <string_view>
+#include <utility>
 
+#include "world/areas.h"
 #include "world/game_state.h"
 #include "world/room_record.h"
 #include "world/text_rules.h"
 
-// Compile-time checks of the room descriptions, shared by the area files. Each area file
-// describes its run of rooms as an Area (its line counts, names, beings, mentions and hint
-// lines) and asserts these checks over it through AreaChecks. Every check gives the number
-// of the first room that fails it, or 0, so that a failed assertion names the room.
+// Compile-time checks of the room descriptions. Each area file describes its rooms as an
+// AreaRules (the names and beings of its texts, what its rooms must mention, its hint
+// lines) and asserts these checks in its own translation unit, once per build. A check
+// that fails names the room and the fault: the compiler's error shows the instantiation
+// lineHolds<room, line, fault, value> or roomHolds<room, fault, detail>.
 namespace world::rooms::checks {
 
 // A word or phrase that a room's text must show, as a whole word in exactly this case: a
@@ -22,30 +25,32 @@ struct Mention {
     std::string_view words;
 };
 
-// A treasure room's hint line: the flag that hides it once the treasure is taken, the
-// treasure it must name and, where it is fixed, its length (0 for any length).
+// A treasure room's hint line: the treasure that hides it once taken, the treasure's name
+// as the line must give it and, where it is fixed, the line's length (0 for any length).
 struct HintLine {
     int room;
-    Item flag;
-    std::string_view treasure;
+    Item treasure;
+    std::string_view name;
     std::size_t length = 0;
 };
 
 // A run of rooms that all print one text on purpose (the corridors of maze level four).
-// The text is checked once, at the first room of the run, and may repeat only within it.
 struct SharedText {
     int first = 0;
     int last = -1;
     std::array<std::string_view, 5> lines{};
 };
 
-// One area's run of consecutive rooms and what its texts must hold.
-struct Area {
+// The one room of an area whose text quotes someone, and how: one pair of quotation marks
+// opening its first line and holding at least one character; with `oneWord`, one word.
+struct Quote {
+    int room = 0;
+    bool oneWord = false;
+};
+
+// One area file's rooms and what their texts must hold.
+struct AreaRules {
     std::span<const RoomRecord> rooms{};
-    int firstRoom = 0;
-    // The number of description lines of each room, in room order: the prompt row of the
-    // main screen follows from it.
-    std::span<const std::size_t> lineCounts{};
     // The words that may begin with a capital letter where no sentence begins.
     std::span<const std::string_view> names{};
     // The beings, words or phrases, that are never written in small letters.
@@ -53,7 +58,59 @@ struct Area {
     std::span<const Mention> mentions{};
     std::span<const HintLine> hints{};
     SharedText shared{};
+    Quote quote{};
 };
+
+// What can be wrong with a room beyond the shape of its lines.
+enum class RoomFault {
+    none,
+    outOfOrder,         // the records are not one per room, in room order, whole areas
+    strayCapital,       // a capital letter that neither begins a sentence nor a name
+    smallBeing,         // a being written in small letters (detail: its place in the list)
+    doubleBlank,        // two blanks between words
+    hintWhereNone,      // a hint line in a room that holds no treasure
+    hintMissing,        // a treasure room without its hint line
+    hintShape,          // not "-" and printable text within 77 columns
+    hintWrongTreasure,  // the line names or is hidden by another treasure
+    hintLength,         // the line is not of its fixed length (detail: its length)
+    missingMention,     // a thing or being that answers here is not shown (detail: its
+                        // place in the list of mentions)
+    sharedTextBroken,   // a room of the shared run does not print the shared text
+    quoteMarks,         // quotation marks where none belong, or of the wrong shape
+};
+
+struct LineFinding {
+    int room = 0;
+    text::DescriptionFault found{};
+};
+
+struct RoomFinding {
+    int room = 0;
+    RoomFault fault = RoomFault::none;
+    int detail = 0;  // for a stray capital: its line * 100 + its column
+};
+
+template <int room, int line, text::LineFault fault, int value>
+constexpr bool lineHolds() {
+    static_assert(fault == text::LineFault::none,
+                  "a room's description line breaks its shape: the room, the line, the fault "
+                  "and the line's width stand in this instantiation");
+    return true;
+}
+
+template <int room, RoomFault fault, int detail>
+constexpr bool roomHolds() {
+    static_assert(fault == RoomFault::none,
+                  "a room's description breaks a rule of its area: the room, the fault and its "
+                  "detail stand in this instantiation");
+    return true;
+}
+
+template <LineFinding f>
+inline constexpr bool linesHold = lineHolds<f.room, f.found.line, f.found.fault, f.found.value>();
+
+template <RoomFinding f>
+inline constexpr bool roomsHold = roomHolds<f.room, f.fault, f.detail>();
 
 // A room's description lines read as one text: since every line after the first begins
 // with its one blank, the lines joined end to end give single blanks between the words.
@@ -80,27 +137,26 @@ class JoinedText {
     std::size_t size_ = 0;
 };
 
-constexpr std::size_t joinedSize(const std::array<std::string_view, 5>& lines) {
-    std::size_t n = 0;
-    for (const std::string_view& line : lines) n += line.size();
-    return n;
+// Where a place in the joined text stands in the room's lines: line * 100 + column.
+constexpr int placeInLines(const RoomRecord& room, std::size_t at) {
+    for (std::size_t i = 0; i < room.lines.size(); ++i) {
+        if (at < room.lines[i].size()) return static_cast<int>((i + 1) * 100 + at + 1);
+        at -= room.lines[i].size();
+    }
+    return 0;
 }
 
 // The two records have the same lines. (Only the written lines are compared: in a constant
 // expression GCC 12 refuses to copy the unwritten lines that a record leaves to their
 // defaults.)
-constexpr bool sameLines(const RoomRecord& a, const RoomRecord& b) {
-    if (a.lineCount() != b.lineCount()) return false;
-    for (std::size_t i = 0; i < a.lineCount(); ++i) {
-        if (a.lines[i] != b.lines[i]) return false;
+constexpr bool sameLines(const RoomRecord& a, const std::array<std::string_view, 5>& lines) {
+    std::size_t count = 0;
+    while (count < lines.size() && !lines[count].empty()) ++count;
+    if (a.lineCount() != count) return false;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (a.lines[i] != lines[i]) return false;
     }
     return true;
-}
-
-// The two texts read the same, wherever their lines break.
-constexpr bool sameText(const std::array<std::string_view, 5>& a,
-                        const std::array<std::string_view, 5>& b) {
-    return joinedSize(a) == joinedSize(b) && JoinedText(a).view() == JoinedText(b).view();
 }
 
 constexpr bool isLetter(char c) {
@@ -131,16 +187,20 @@ constexpr bool listed(std::string_view word, std::span<const std::string_view> l
     return false;
 }
 
-// Every word that begins with a capital letter (also behind an opening quotation mark)
-// either begins a sentence or is one of the names, and none of the beings is written in
-// small letters. A name is matched without the word's closing punctuation and a possessive
-// "'s" ("King's" is the King's); a sentence ends with a word whose last character is '.',
-// '!' or '?'.
-constexpr bool capitalsOk(std::string_view text, std::span<const std::string_view> names,
-                          std::span<const std::string_view> beings) {
-    for (const std::string_view& being : beings) {
-        if (mentions(text, being)) return false;
+// The first being written in small letters: its place in the list, or -1.
+constexpr int firstSmallBeing(std::string_view text, std::span<const std::string_view> beings) {
+    for (std::size_t i = 0; i < beings.size(); ++i) {
+        if (mentions(text, beings[i])) return static_cast<int>(i);
     }
+    return -1;
+}
+
+// Where the first word stands that begins with a capital letter (also behind an opening
+// quotation mark) but neither begins a sentence nor is one of the names; or text.size().
+// A name is matched without the word's closing punctuation and a possessive "'s" ("King's"
+// is the King's); a sentence ends with a word whose last character is '.', '!' or '?'.
+constexpr std::size_t firstStrayCapital(std::string_view text,
+                                        std::span<const std::string_view> names) {
     const char* t = text.data();
     const std::size_t size = text.size();
     bool sentenceStart = true;
@@ -158,13 +218,18 @@ constexpr bool capitalsOk(std::string_view text, std::span<const std::string_vie
                     --to;
                 }
                 if (to - from > 2 && t[to - 2] == '\'' && t[to - 1] == 's') to -= 2;
-                if (!listed(text.substr(from, to - from), names)) return false;
+                if (!listed(text.substr(from, to - from), names)) return from;
             }
         }
         sentenceStart = t[end - 1] == '.' || t[end - 1] == '!' || t[end - 1] == '?';
         at = end;
     }
-    return true;
+    return size;
+}
+
+constexpr bool capitalsOk(std::string_view text, std::span<const std::string_view> names,
+                          std::span<const std::string_view> beings) {
+    return firstSmallBeing(text, beings) < 0 && firstStrayCapital(text, names) == text.size();
 }
 
 // After the first line's indent, words are parted by single blanks, also across lines.
@@ -178,173 +243,190 @@ constexpr bool singleBlanks(std::string_view text) {
     return true;
 }
 
-// The first room of the area whose record fails `check(index, record)`, or 0.
-constexpr int firstFailing(const Area& area, auto check) {
-    for (std::size_t i = 0; i < area.rooms.size(); ++i) {
-        if (!check(i, area.rooms[i])) return area.firstRoom + static_cast<int>(i);
-    }
-    return 0;
-}
-
-// The room prints the area's shared text and is not the first room of its run.
-constexpr bool repeatsSharedText(const Area& area, int room) {
-    return room > area.shared.first && room <= area.shared.last;
-}
-
-constexpr bool inSharedRun(const Area& area, int room) {
+constexpr bool inSharedRun(const AreaRules& area, int room) {
     return room >= area.shared.first && room <= area.shared.last;
 }
 
-// The same as firstFailing over the distinct texts only: the rooms that repeat the shared
-// text are left to the line count check, which holds them to it.
-constexpr int firstFailingText(const Area& area, auto check) {
-    return firstFailing(area, [&](std::size_t, const RoomRecord& room) {
-        return repeatsSharedText(area, room.number) || check(room);
-    });
+// The rooms after the first of the shared run repeat its text: their words are checked
+// once, at the first room of the run.
+constexpr bool repeatsSharedText(const AreaRules& area, int room) {
+    return room > area.shared.first && room <= area.shared.last;
 }
 
-// One record per room, in room order.
-constexpr int firstOutOfOrder(const Area& area) {
-    return firstFailing(area, [&](std::size_t i, const RoomRecord& room) {
-        return room.number == area.firstRoom + static_cast<int>(i);
-    });
+// One record per room, in room order, starting at the first room of an area and ending
+// at the last room of an area.
+constexpr RoomFinding recordsInOrder(const AreaRules& area) {
+    const std::span<const RoomRecord> rooms = area.rooms;
+    if (rooms.empty()) return {0, RoomFault::outOfOrder};
+    const int first = rooms.front().number;
+    if (first < 1 || first > kRoomCount || areaOf(first).firstRoom != first) {
+        return {first, RoomFault::outOfOrder};
+    }
+    for (std::size_t i = 0; i < rooms.size(); ++i) {
+        if (rooms[i].number != first + static_cast<int>(i)) {
+            return {first + static_cast<int>(i), RoomFault::outOfOrder};
+        }
+    }
+    const int last = rooms.back().number;
+    if (last > kRoomCount || areaOf(last).lastRoom != last) return {last, RoomFault::outOfOrder};
+    return {};
+}
+
+// The checks that read every word of every text run over the rooms a part at a time, each
+// part its own constant evaluation, so that none exceeds the compiler's budget of steps.
+inline constexpr std::size_t kRoomsPerPart = 16;
+
+constexpr std::size_t partCount(const AreaRules& area) {
+    return (area.rooms.size() + kRoomsPerPart - 1) / kRoomsPerPart;
+}
+
+constexpr std::span<const RoomRecord> part(const AreaRules& area, std::size_t index) {
+    const std::size_t first = index * kRoomsPerPart;
+    const std::size_t left = area.rooms.size() - first;
+    return area.rooms.subspan(first, left < kRoomsPerPart ? left : kRoomsPerPart);
 }
 
 // Indented, printable description lines within the room's width, broken greedily.
-constexpr int firstBadLines(const Area& area) {
-    return firstFailing(
-        area, [](std::size_t, const RoomRecord& room) { return text::descriptionOk(room); });
+constexpr LineFinding firstBadLines(const AreaRules& area, std::size_t index) {
+    for (const RoomRecord& room : part(area, index)) {
+        if (repeatsSharedText(area, room.number)) continue;
+        const text::DescriptionFault found = text::descriptionFault(room);
+        if (found.fault != text::LineFault::none) return {room.number, found};
+    }
+    return {};
 }
 
-// Each room has its number of description lines, and the rooms of the shared run print
-// the shared lines.
-constexpr int firstWrongLineCount(const Area& area) {
-    const int failing = firstFailing(area, [&](std::size_t i, const RoomRecord& room) {
-        return i < area.lineCounts.size() && room.lineCount() == area.lineCounts[i] &&
-               (!inSharedRun(area, room.number) ||
-                sameLines(room, RoomRecord{room.number, area.shared.lines}));
-    });
-    if (failing != 0 || area.lineCounts.size() == area.rooms.size()) return failing;
-    return area.firstRoom + static_cast<int>(area.rooms.size());
+// The rooms of the shared run print the shared lines.
+constexpr RoomFinding sharedRunHolds(const AreaRules& area) {
+    for (const RoomRecord& room : area.rooms) {
+        if (inSharedRun(area, room.number) && !sameLines(room, area.shared.lines)) {
+            return {room.number, RoomFault::sharedTextBroken};
+        }
+    }
+    return {};
 }
 
-constexpr int firstStrayCapital(const Area& area) {
-    return firstFailingText(area, [&](const RoomRecord& room) {
-        return capitalsOk(JoinedText(room).view(), area.names, area.beings);
-    });
+// Capitals only for names and at the start of a sentence; no being in small letters.
+constexpr RoomFinding capitalsHold(const AreaRules& area, std::size_t index) {
+    for (const RoomRecord& room : part(area, index)) {
+        if (repeatsSharedText(area, room.number)) continue;
+        const JoinedText joined(room);
+        const std::string_view text = joined.view();
+        const int being = firstSmallBeing(text, area.beings);
+        if (being >= 0) return {room.number, RoomFault::smallBeing, being};
+        const std::size_t stray = firstStrayCapital(text, area.names);
+        if (stray != text.size()) {
+            return {room.number, RoomFault::strayCapital, placeInLines(room, stray)};
+        }
+    }
+    return {};
 }
 
-constexpr int firstDoubleBlank(const Area& area) {
-    return firstFailingText(
-        area, [](const RoomRecord& room) { return singleBlanks(JoinedText(room).view()); });
+constexpr RoomFinding blanksHold(const AreaRules& area, std::size_t index) {
+    for (const RoomRecord& room : part(area, index)) {
+        if (repeatsSharedText(area, room.number)) continue;
+        if (!singleBlanks(JoinedText(room).view())) return {room.number, RoomFault::doubleBlank};
+    }
+    return {};
 }
 
 // Where the room's hint line stands in the area's list, or the list's size when the room
 // has none. (An index, not a pointer: with the sanitizers on, GCC will not compare the
 // address of a table with null in a constant expression.)
-constexpr std::size_t hintIndex(const Area& area, int room) {
+constexpr std::size_t hintIndex(const AreaRules& area, int room) {
     std::size_t k = 0;
     while (k < area.hints.size() && area.hints[k].room != room) ++k;
     return k;
 }
 
 // Only the treasure rooms have a hint line: of the right shape and length, naming the
-// treasure with the names' capitals, and hidden by the treasure's flag.
-constexpr int firstBadHint(const Area& area) {
-    return firstFailing(area, [&](std::size_t, const RoomRecord& room) {
+// treasure with the names' capitals, and hidden by that treasure.
+constexpr RoomFinding hintsHold(const AreaRules& area) {
+    for (const RoomRecord& room : area.rooms) {
         const std::size_t k = hintIndex(area, room.number);
         if (k == area.hints.size()) {
-            return room.treasureHint.empty() && !room.hintItem;
+            if (!room.treasureHint.empty() || room.hintItem) {
+                return {room.number, RoomFault::hintWhereNone};
+            }
+            continue;
         }
         const HintLine& hint = area.hints[k];
-        return text::treasureHintOk(room.treasureHint) && room.hintItem == hint.flag &&
-               (hint.length == 0 || room.treasureHint.size() == hint.length) &&
-               mentions(room.treasureHint, hint.treasure) &&
-               capitalsOk(room.treasureHint.substr(1), area.names, area.beings);
-    });
-}
-
-// No room repeats the text of an earlier room; the rooms of the shared run share theirs on
-// purpose, and no other room may repeat it.
-constexpr int firstRepeatedText(const Area& area) {
-    const bool hasShared = area.shared.first <= area.shared.last;
-    for (std::size_t i = 0; i < area.rooms.size(); ++i) {
-        const RoomRecord& room = area.rooms[i];
-        if (inSharedRun(area, room.number)) continue;
-        bool repeated = hasShared && sameText(room.lines, area.shared.lines);
-        for (std::size_t j = 0; j < i && !repeated; ++j) {
-            repeated = !inSharedRun(area, area.rooms[j].number) &&
-                       sameText(room.lines, area.rooms[j].lines);
+        if (room.treasureHint.empty()) return {room.number, RoomFault::hintMissing};
+        if (!text::treasureHintOk(room.treasureHint) ||
+            !capitalsOk(room.treasureHint.substr(1), area.names, area.beings)) {
+            return {room.number, RoomFault::hintShape};
         }
-        if (repeated) return area.firstRoom + static_cast<int>(i);
+        if (room.hintItem != hint.treasure || !mentions(room.treasureHint, hint.name)) {
+            return {room.number, RoomFault::hintWrongTreasure};
+        }
+        if (hint.length != 0 && room.treasureHint.size() != hint.length) {
+            return {room.number, RoomFault::hintLength, static_cast<int>(room.treasureHint.size())};
+        }
     }
-    return 0;
+    return {};
 }
 
-// Each room shows what it must; a mention of a room outside the area fails too.
-constexpr int firstMissingMention(const Area& area) {
-    for (const Mention& m : area.mentions) {
-        const int index = m.room - area.firstRoom;
+// Each room shows what answers there; a mention of a room outside the file fails too.
+constexpr RoomFinding mentionsHold(const AreaRules& area) {
+    const int first = area.rooms.empty() ? 0 : area.rooms.front().number;
+    for (std::size_t i = 0; i < area.mentions.size(); ++i) {
+        const Mention& m = area.mentions[i];
+        const int index = m.room - first;
         if (index < 0 || static_cast<std::size_t>(index) >= area.rooms.size() ||
             !mentions(JoinedText(area.rooms[static_cast<std::size_t>(index)]).view(), m.words)) {
-            return m.room;
+            return {m.room, RoomFault::missingMention, static_cast<int>(i)};
         }
     }
-    return 0;
+    return {};
 }
 
-// The checks of one area. Each is its own constant evaluation, which keeps each within the
-// compiler's budget of operations, and each is a constant whose value a failed assertion
-// shows: the first failing room ("the comparison reduces to '(53 == 0)'"). The rules that
-// read the same for every area are asserted here, when an area file instantiates this
-// (the error then names the area's kArea and the file's line); each area file asserts the
-// others with its own words.
-template <const Area& area>
-struct AreaChecks {
-    static constexpr int outOfOrder = firstOutOfOrder(area);
-    static constexpr int badLines = firstBadLines(area);
-    static constexpr int wrongLineCount = firstWrongLineCount(area);
-    static constexpr int strayCapital = firstStrayCapital(area);
-    static constexpr int doubleBlank = firstDoubleBlank(area);
-    static constexpr int badHint = firstBadHint(area);
-    static constexpr int repeatedText = firstRepeatedText(area);
-    static constexpr int missingMention = firstMissingMention(area);
-
-    static_assert(badLines == 0,
-                  "description lines: indented, printable, within the row (80 columns in rooms "
-                  "1-11, 79 elsewhere), broken greedily");
-    static_assert(wrongLineCount == 0,
-                  "each room has its number of description lines; the rooms of a shared run "
-                  "print its text");
-    static_assert(doubleBlank == 0, "single blanks between words");
-    static_assert(repeatedText == 0, "no two rooms share a text, apart from a shared run");
-    static_assert(missingMention == 0,
-                  "each room shows the things and beings that answer commands there");
-};
-
-// The one room whose text quotes someone, and how: one pair of quotation marks opening
-// its first line and holding at least one character; with `oneWord`, a single word.
-struct Quote {
-    int room;
-    bool oneWord;
-};
-
-// Quotation marks stand only where `quote` says.
-constexpr int firstBadQuotes(const Area& area, Quote quote) {
-    return firstFailing(area, [quote](std::size_t, const RoomRecord& room) {
+// Quotation marks stand only where the area's quote says.
+constexpr RoomFinding quotesHold(const AreaRules& area) {
+    for (const RoomRecord& room : area.rooms) {
         std::size_t marks = 0;
         for (const std::string_view& line : room.lines) {
             for (char c : line) marks += c == '"' ? 1 : 0;
         }
-        if (room.number != quote.room) return marks == 0;
+        if (room.number != area.quote.room) {
+            if (marks != 0) return {room.number, RoomFault::quoteMarks};
+            continue;
+        }
         const std::string_view first = room.lines[0];
         const std::size_t open = first.find('"');
-        if (marks != 2 || open != 3) return false;
-        const std::size_t close = first.find('"', open + 1);
-        return close != std::string_view::npos && close > open + 1 &&
-               (!quote.oneWord ||
-                first.substr(open, close - open).find(' ') == std::string_view::npos);
-    });
+        const std::size_t close = open == std::string_view::npos ? open : first.find('"', open + 1);
+        const bool shaped = marks == 2 && open == 3 && close != std::string_view::npos &&
+                            close > open + 1 &&
+                            (!area.quote.oneWord ||
+                             first.substr(open, close - open).find(' ') == std::string_view::npos);
+        if (!shaped) return {room.number, RoomFault::quoteMarks};
+    }
+    return {};
 }
+
+// The checks of one part of an area's rooms.
+template <const AreaRules& area, std::size_t index>
+constexpr bool partHolds() {
+    static_assert(linesHold<firstBadLines(area, index)>);
+    static_assert(roomsHold<capitalsHold(area, index)>);
+    static_assert(roomsHold<blanksHold(area, index)>);
+    return true;
+}
+
+template <const AreaRules& area, std::size_t... index>
+constexpr bool allPartsHold(std::index_sequence<index...>) {
+    return (partHolds<area, index>() && ...);
+}
+
+// Every check of one area file, each its own constant evaluation. An area file asserts
+// AreaChecks<its rules>::hold.
+template <const AreaRules& area>
+struct AreaChecks {
+    static_assert(roomsHold<recordsInOrder(area)>);
+    static_assert(roomsHold<sharedRunHolds(area)>);
+    static_assert(roomsHold<hintsHold(area)>);
+    static_assert(roomsHold<mentionsHold(area)>);
+    static_assert(roomsHold<quotesHold(area)>);
+    static constexpr bool hold = allPartsHold<area>(std::make_index_sequence<partCount(area)>());
+};
 
 }  // namespace world::rooms::checks

@@ -2,31 +2,19 @@
 
 #include <span>
 
-#include "rooms/castle_tower.h"
-#include "rooms/cave_temple.h"
-#include "rooms/cemetery.h"
-#include "rooms/maze_one.h"
-#include "rooms/maze_three_five.h"
-#include "rooms/maze_two.h"
-#include "rooms/village.h"
+#include "rooms/area_rooms.h"
 
 namespace world::rooms {
 
-namespace {
-
-// The written parts of the room table, each a run of consecutive rooms.
-constexpr std::span<const RoomRecord> kParts[] = {
-    villageRooms, caveTempleRooms, cemeteryRooms,      castleTowerRooms,
-    mazeOneRooms, mazeTwoRooms,    mazeThreeFiveRooms,
-};
-
-}  // namespace
-
 const RoomRecord* roomRecord(int number) {
-    for (std::span<const RoomRecord> part : kParts) {
-        for (const RoomRecord& record : part) {
-            if (record.number == number) return &record;
-        }
+    // The area files in room order, each a run of consecutive rooms.
+    const std::span<const RoomRecord> files[] = {
+        villageRooms(), caveTempleRooms(), cemeteryRooms(),      castleTowerRooms(),
+        mazeOneRooms(), mazeTwoRooms(),    mazeThreeFiveRooms(),
+    };
+    for (std::span<const RoomRecord> rooms : files) {
+        const int index = number - rooms.front().number;
+        if (index >= 0 && index < static_cast<int>(rooms.size())) return &rooms[index];
     }
     return nullptr;
 }

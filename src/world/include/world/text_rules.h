@@ -57,27 +57,52 @@ constexpr std::size_t descriptionWidth(int room) {
     return room <= 11 ? 80 : 79;
 }
 
+// What can be wrong with a room's description, line by line.
+enum class LineFault {
+    none,
+    noText,             // the room has no description line
+    lineAfterGap,       // a written line follows an empty one
+    badIndent,          // the first line is indented by three blanks, the others by one
+    tooWide,            // wider than the room's row (the value is the width)
+    notPrintable,       // a character outside printable ASCII
+    blankAtEnd,         // a blank at the end of the line
+    notBrokenGreedily,  // the next line's first word would have fitted on this one
+};
+
+struct DescriptionFault {
+    int line = 0;  // 1 for the first line, 0 for the whole text
+    LineFault fault = LineFault::none;
+    int value = 0;  // the width of a line that is too wide
+};
+
 // A room's description lines: the first indented by three blanks, the others by one,
 // printable ASCII, no blank at the end, within the room's width, and broken greedily (the
 // next line's first word would not have fitted on the line before it).
-constexpr bool descriptionOk(const rooms::RoomRecord& room) {
+constexpr DescriptionFault descriptionFault(const rooms::RoomRecord& room) {
     const std::size_t count = room.lineCount();
     const std::size_t width = descriptionWidth(room.number);
-    if (count == 0) return false;
+    if (count == 0) return {0, LineFault::noText};
     for (std::size_t i = count; i < room.lines.size(); ++i) {
-        if (!room.lines[i].empty()) return false;
+        if (!room.lines[i].empty()) return {static_cast<int>(i) + 1, LineFault::lineAfterGap};
     }
     for (std::size_t i = 0; i < count; ++i) {
         const std::string_view line = room.lines[i];
-        if (!indentedBy(line, i == 0 ? 3 : 1) || line.size() > width || !printableAscii(line) ||
-            !endsWithoutBlank(line)) {
-            return false;
+        const int number = static_cast<int>(i) + 1;
+        if (!indentedBy(line, i == 0 ? 3 : 1)) return {number, LineFault::badIndent};
+        if (line.size() > width) {
+            return {number, LineFault::tooWide, static_cast<int>(line.size())};
         }
+        if (!printableAscii(line)) return {number, LineFault::notPrintable};
+        if (!endsWithoutBlank(line)) return {number, LineFault::blankAtEnd};
         if (i + 1 < count && line.size() + 1 + firstWord(room.lines[i + 1]).size() <= width) {
-            return false;
+            return {number, LineFault::notBrokenGreedily};
         }
     }
-    return true;
+    return {};
+}
+
+constexpr bool descriptionOk(const rooms::RoomRecord& room) {
+    return descriptionFault(room).fault == LineFault::none;
 }
 
 // A treasure hint line: a hyphen in column 1, at most 77 characters, printable ASCII.

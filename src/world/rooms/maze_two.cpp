@@ -1,14 +1,15 @@
-#pragma once
-
 #include <array>
 #include <cstddef>
 #include <string_view>
 
+#include "rooms/area_rooms.h"
 #include "rooms/room_checks.h"
 #include "world/game_state.h"
 #include "world/room_record.h"
 
 namespace world::rooms {
+
+namespace {
 
 // Rooms 386-489: The Quindrelt, maze level two, a realm of clockwork and shifting walls.
 // Room 386 is reached from the portal room of level one. The maze remakes itself into
@@ -16,7 +17,7 @@ namespace world::rooms {
 // a church in 457-463), then sinks into tunnels and a dungeon around a great pit, where the
 // staircase of room 474 leads down to level three. Room 392 holds the Crystal Heart and
 // room 468 the Ember Chalice. The banner and rule lines are the room display's.
-inline constexpr std::array<RoomRecord, 104> mazeTwoRooms{{
+constexpr RoomRecord kRooms[] = {
     {386,
      {"   The air here is dry and smells of oil and old iron. From somewhere ahead",
       " comes the ticking of a vast clockwork, slow and patient, and the still walls",
@@ -339,75 +340,58 @@ inline constexpr std::array<RoomRecord, 104> mazeTwoRooms{{
     {489,
      {"   A twisting path of stone ends before the grim, heavy gates of a dungeon,",
       " their iron bars black and their hinges thick with rust."}},
-}};
-
-namespace maze_two_checks {
-
-// The number of description lines of rooms 386-489, in room order: the prompt row of the
-// main screen follows from it.
-inline constexpr std::array<std::size_t, 104> kLineCounts{
-    3, 2, 2, 2, 2, 3, 3, 2, 2, 2, 2, 2, 2, 2, 3, 3, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2,
-    3, 2, 3, 2, 2, 2, 2, 2, 2, 2, 3, 2, 2, 2, 2, 2, 3, 2, 2, 2, 2, 2, 2, 2, 2, 2,
-    2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 2, 2, 2, 2, 2, 2,
-    2, 2, 2, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 2, 2, 2, 2};
+};
 
 // The names of beings and treasures, written with capitals; any other word with a capital
 // letter must begin a sentence.
-inline constexpr std::string_view kNames[] = {"Automaton", "Guardian", "Crystal",
-                                              "Heart",     "Ember",    "Chalice"};
+constexpr std::string_view kNames[] = {"Automaton", "Guardian", "Crystal",
+                                       "Heart",     "Ember",    "Chalice"};
 
 // What a room's text must show, as a whole word or phrase in exactly this case: the things
 // and beings that answer the player's commands there, and the beings that meet the player.
-inline constexpr checks::Mention kMentions[] = {{394, "Automaton Guardian"},
-                                                {399, "faceless entity"},
-                                                {401, "gears"},
-                                                {402, "drawings"},
-                                                {404, "ghostly figure"},
-                                                {404, "spirit"},
-                                                {409, "woodsman"},
-                                                {412, "goblin"},
-                                                {414, "wallpaper"},
-                                                {414, "bed"},
-                                                {414, "desk"},
-                                                {415, "ghoul"},
-                                                {422, "old clock parts"},
-                                                {427, "faceless entity"},
-                                                {430, "ghostly figure"},
-                                                {430, "ghost"},
-                                                {435, "carpet"},
-                                                {435, "bed"},
-                                                {436, "stove"},
-                                                {437, "voice"},
-                                                {443, "holes"},
-                                                {445, "wagons"},
-                                                {448, "tavern sign"},
-                                                {453, "well"},
-                                                {453, "bucket"},
-                                                {456, "fence"},
-                                                {483, "skeleton"},
-                                                {484, "iron door"},
-                                                {486, "prisoner"}};
+constexpr checks::Mention kMentions[] = {{394, "Automaton Guardian"},
+                                         {399, "faceless entity"},
+                                         {401, "gears"},
+                                         {402, "drawings"},
+                                         {404, "ghostly figure"},
+                                         {404, "spirit"},
+                                         {409, "woodsman"},
+                                         {412, "goblin"},
+                                         {414, "wallpaper"},
+                                         {414, "bed"},
+                                         {414, "desk"},
+                                         {415, "ghoul"},
+                                         {422, "old clock parts"},
+                                         {427, "faceless entity"},
+                                         {430, "ghostly figure"},
+                                         {430, "ghost"},
+                                         {435, "carpet"},
+                                         {435, "bed"},
+                                         {436, "stove"},
+                                         {437, "voice"},
+                                         {443, "holes"},
+                                         {445, "wagons"},
+                                         {448, "tavern sign"},
+                                         {453, "well"},
+                                         {453, "bucket"},
+                                         {456, "fence"},
+                                         {483, "skeleton"},
+                                         {484, "iron door"},
+                                         {486, "prisoner"}};
 
 // The treasure rooms of the level: the hint line's flag, the treasure it names and its
 // length.
-inline constexpr checks::HintLine kHints[] = {{392, Item::Heart, "Crystal Heart", 62},
-                                              {468, Item::Chalice, "Ember Chalice", 61}};
+constexpr checks::HintLine kHints[] = {{392, Item::Heart, "Crystal Heart", 62},
+                                       {468, Item::Chalice, "Ember Chalice", 61}};
 
-inline constexpr checks::Area kArea{.rooms = mazeTwoRooms,
-                                    .firstRoom = 386,
-                                    .lineCounts = kLineCounts,
-                                    .names = kNames,
-                                    .mentions = kMentions,
-                                    .hints = kHints};
+constexpr checks::AreaRules kRules{
+    .rooms = kRooms, .names = kNames, .mentions = kMentions, .hints = kHints};
+static_assert(checks::AreaChecks<kRules>::hold);
 
-using Failing = checks::AreaChecks<kArea>;
+}  // namespace
 
-static_assert(Failing::outOfOrder == 0, "one record per room, rooms 386-489 in order");
-static_assert(Failing::strayCapital == 0, "capitals only for names and at the start of a sentence");
-static_assert(Failing::badHint == 0,
-              "only rooms 392 and 468 have hint lines: the Heart's and the Chalice's, each "
-              "shown until its treasure is taken");
-
-}  // namespace maze_two_checks
+std::span<const RoomRecord> mazeTwoRooms() {
+    return kRooms;
+}
 
 }  // namespace world::rooms

@@ -1,14 +1,15 @@
-#pragma once
-
 #include <array>
 #include <cstddef>
 #include <string_view>
 
+#include "rooms/area_rooms.h"
 #include "rooms/room_checks.h"
 #include "world/game_state.h"
 #include "world/room_record.h"
 
 namespace world::rooms {
+
+namespace {
 
 // Rooms 254-385: The Quindrelt, maze level one. From the dark passages behind the castle's
 // great entrance over the rope bridges, past the stone dwellings and the refugees' cavern,
@@ -17,7 +18,7 @@ namespace world::rooms {
 // chambers of rot and whispers, the furnace room whose walls close in, the chasm and the
 // vine-grown citadel, the stair to the portal room (355), where the game is won and the
 // way down to level two begins, and the flooded ruins and tombs beyond it.
-inline constexpr std::array<RoomRecord, 132> mazeOneRooms{{
+constexpr RoomRecord kRooms[] = {
     {254,
      {"   You stand at the mouth of a vast maze buried deep beneath the earth. One",
       " dark passage leads back the way you came; the other runs off into nothingness."}},
@@ -424,74 +425,57 @@ inline constexpr std::array<RoomRecord, 132> mazeOneRooms{{
     {385,
      {"   Heavy vines dangle from the walls here. As your light touches them they stir",
       " and squirm toward you, greedy and menacing."}},
-}};
-
-// Compile-time checks of the texts above.
-namespace maze_one_checks {
-
-// The number of description lines of rooms 254-385, in room order: the prompt row of the
-// main screen follows from it.
-inline constexpr std::array<std::size_t, 132> kLineCounts{
-    2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2,
-    2, 2, 2, 2, 3, 2, 2, 3, 2, 2, 2, 2, 3, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2,
-    2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 2, 3, 3, 2, 3, 2, 2, 2, 2, 2, 2, 3,
-    2, 2, 3, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 2,
-    2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+};
 
 // The names of beings and treasures, written with capitals; any other word with a capital
 // letter must begin a sentence.
-inline constexpr std::string_view kNames[] = {"Gavvaruk",   "Yabbick", "Ruvvok", "Priestess",
-                                              "Tulvakin",   "Sage",    "Mermen", "Merman",
-                                              "Adventurer", "Ashen",   "Tear"};
+constexpr std::string_view kNames[] = {"Gavvaruk",   "Yabbick", "Ruvvok", "Priestess",
+                                       "Tulvakin",   "Sage",    "Mermen", "Merman",
+                                       "Adventurer", "Ashen",   "Tear"};
 
 // Beings whose names never lose their capital letter. (The adventurer is not among them:
 // the one of room 344 is a name, the exhausted one of room 367 is not.)
-inline constexpr std::string_view kSmallBeings[] = {"gavvaruk", "yabbick", "ruvvok", "priestess",
-                                                    "tulvakin", "mermen",  "merman"};
+constexpr std::string_view kSmallBeings[] = {"gavvaruk", "yabbick", "ruvvok", "priestess",
+                                             "tulvakin", "mermen",  "merman"};
 
 // What a room's text must show, as a whole word or phrase in exactly this case: the things
 // and beings that answer the player's commands there.
-inline constexpr checks::Mention kMentions[] = {{272, "Gavvaruk"},
-                                                {275, "Yabbick"},
-                                                {289, "woman"},
-                                                {291, "beds"},
-                                                {292, "wooden dishes"},
-                                                {293, "elderly priest"},
-                                                {299, "skeletal remains"},
-                                                {304, "Ruvvok"},
-                                                {307, "statues"},
-                                                {311, "Priestess"},
-                                                {323, "Tulvakin Sage"},
-                                                {324, "mushrooms"},
-                                                {328, "Tulvakin Sage"},
-                                                {330, "voices"},
-                                                {332, "shadows"},
-                                                {344, "Adventurer"},
-                                                {355, "portal"},
-                                                {357, "Mermen"},
-                                                {359, "statues"},
-                                                {361, "vines"},
-                                                {363, "crates"},
-                                                {367, "adventurer"}};
+constexpr checks::Mention kMentions[] = {{272, "Gavvaruk"},
+                                         {275, "Yabbick"},
+                                         {289, "woman"},
+                                         {291, "beds"},
+                                         {292, "wooden dishes"},
+                                         {293, "elderly priest"},
+                                         {299, "skeletal remains"},
+                                         {304, "Ruvvok"},
+                                         {307, "statues"},
+                                         {311, "Priestess"},
+                                         {323, "Tulvakin Sage"},
+                                         {324, "mushrooms"},
+                                         {328, "Tulvakin Sage"},
+                                         {330, "voices"},
+                                         {332, "shadows"},
+                                         {344, "Adventurer"},
+                                         {355, "portal"},
+                                         {357, "Mermen"},
+                                         {359, "statues"},
+                                         {361, "vines"},
+                                         {363, "crates"},
+                                         {367, "adventurer"}};
 
-inline constexpr checks::HintLine kHints[] = {{298, Item::Tear, "Ashen Tear"}};
+constexpr checks::HintLine kHints[] = {{298, Item::Tear, "Ashen Tear"}};
 
-inline constexpr checks::Area kArea{.rooms = mazeOneRooms,
-                                    .firstRoom = 254,
-                                    .lineCounts = kLineCounts,
-                                    .names = kNames,
-                                    .beings = kSmallBeings,
-                                    .mentions = kMentions,
-                                    .hints = kHints};
+constexpr checks::AreaRules kRules{.rooms = kRooms,
+                                   .names = kNames,
+                                   .beings = kSmallBeings,
+                                   .mentions = kMentions,
+                                   .hints = kHints};
+static_assert(checks::AreaChecks<kRules>::hold);
 
-using Failing = checks::AreaChecks<kArea>;
+}  // namespace
 
-static_assert(Failing::outOfOrder == 0, "one record per room, rooms 254-385 in order");
-static_assert(Failing::strayCapital == 0,
-              "capitals only for names and at the start of a sentence, never a small name");
-static_assert(Failing::badHint == 0,
-              "only room 298 has a hint line: the Ashen Tear's, shown until the Tear is taken");
-
-}  // namespace maze_one_checks
+std::span<const RoomRecord> mazeOneRooms() {
+    return kRooms;
+}
 
 }  // namespace world::rooms

@@ -1,14 +1,15 @@
-#pragma once
-
 #include <array>
 #include <cstddef>
 #include <string_view>
 
+#include "rooms/area_rooms.h"
 #include "rooms/room_checks.h"
 #include "world/game_state.h"
 #include "world/room_record.h"
 
 namespace world::rooms {
+
+namespace {
 
 // Rooms 176-221: The King's Castle, from its cracked gates through the halls of the court
 // to the throne room (186, the King's Crown), past the princess, a priest and the Royal
@@ -16,7 +17,7 @@ namespace world::rooms {
 // entrance of the maze (221). Rooms 222-253: The Tower, the castle's old watchtower, its
 // stairs and storm-swept walkways, where the winged beast guards the Fangspire of Dulk
 // (248). The banner and rule lines around each description are the room display's.
-inline constexpr std::array<RoomRecord, 78> castleTowerRooms{{
+constexpr RoomRecord kRooms[] = {
     {176,
      {"   You stand before the castle's main gates, huge and ancient, their timbers",
       " split by deep cracks and their iron bands red with rust. A heavy hush lies",
@@ -268,31 +269,21 @@ inline constexpr std::array<RoomRecord, 78> castleTowerRooms{{
     {253,
      {"   Cold fear creeps into you as you pass through a dead, soundless world where",
       " every step rings hollow."}},
-}};
-
-// Compile-time checks of the texts above.
-namespace castle_tower_checks {
-
-// The number of description lines of rooms 176-253, in room order: the prompt row of the
-// main screen follows from it.
-inline constexpr std::array<std::size_t, 78> kLineCounts{
-    3, 3, 3, 3, 2, 2, 3, 2, 2, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2, 2, 2, 2, 3, 2, 2,
-    2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 2, 3, 2, 3,
-    2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+};
 
 // The names of beings and treasures, written with capitals; any other word with a capital
 // letter must begin a sentence. "I" is the hero's own word in the thought of room 249.
-inline constexpr std::string_view kNames[] = {
-    "King",   "Knight",  "Guard", "Bard",  "Princess",  "Tessaria", "Priest", "Royal",
-    "Wizard", "Lookout", "Mage",  "Crown", "Fangspire", "Dulk",     "I"};
+constexpr std::string_view kNames[] = {"King",     "Knight", "Guard",     "Bard",   "Princess",
+                                       "Tessaria", "Priest", "Royal",     "Wizard", "Lookout",
+                                       "Mage",     "Crown",  "Fangspire", "Dulk",   "I"};
 
 // Beings that must never lose their capital letter.
-inline constexpr std::string_view kSmallBeings[] = {"king",   "knight", "guard",    "bard",
-                                                    "priest", "wizard", "tessaria", "mage"};
+constexpr std::string_view kSmallBeings[] = {"king",   "knight", "guard",    "bard",
+                                             "priest", "wizard", "tessaria", "mage"};
 
 // What a room's text must show, as a whole word or phrase in exactly this case: the things
 // and beings that answer the player's commands there.
-inline constexpr checks::Mention kMentions[] = {
+constexpr checks::Mention kMentions[] = {
     {177, "portraits"},    {178, "Knight"},       {181, "Bard"},      {184, "crest"},
     {186, "throne"},       {186, "King"},         {186, "advisors"},  {187, "troops"},
     {188, "hushed tones"}, {190, "nobles"},       {195, "paintings"}, {196, "Princess Tessaria"},
@@ -303,27 +294,21 @@ inline constexpr checks::Mention kMentions[] = {
     {250, "message"},      {251, "lookout point"}};
 
 // The treasures of the throne room and of the winged beast's perch.
-inline constexpr checks::HintLine kHints[] = {{186, Item::Crown, "King's Crown"},
-                                              {248, Item::Dulk, "Fangspire of Dulk"}};
+constexpr checks::HintLine kHints[] = {{186, Item::Crown, "King's Crown"},
+                                       {248, Item::Dulk, "Fangspire of Dulk"}};
 
-inline constexpr checks::Area kArea{.rooms = castleTowerRooms,
-                                    .firstRoom = 176,
-                                    .lineCounts = kLineCounts,
-                                    .names = kNames,
-                                    .beings = kSmallBeings,
-                                    .mentions = kMentions,
-                                    .hints = kHints};
+constexpr checks::AreaRules kRules{.rooms = kRooms,
+                                   .names = kNames,
+                                   .beings = kSmallBeings,
+                                   .mentions = kMentions,
+                                   .hints = kHints,
+                                   .quote = {.room = 249, .oneWord = false}};
+static_assert(checks::AreaChecks<kRules>::hold);
 
-using Failing = checks::AreaChecks<kArea>;
-inline constexpr int kBadQuotes = checks::firstBadQuotes(kArea, {.room = 249, .oneWord = false});
+}  // namespace
 
-static_assert(Failing::outOfOrder == 0, "one record per room, rooms 176-253 in order");
-static_assert(Failing::strayCapital == 0,
-              "capitals only for names and at the start of a sentence; beings keep theirs");
-static_assert(kBadQuotes == 0, "quotation marks only around the hero's thought in room 249");
-static_assert(Failing::badHint == 0,
-              "hint lines only in rooms 186 and 248, naming the Crown and the Fangspire");
-
-}  // namespace castle_tower_checks
+std::span<const RoomRecord> castleTowerRooms() {
+    return kRooms;
+}
 
 }  // namespace world::rooms

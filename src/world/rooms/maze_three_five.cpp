@@ -1,17 +1,18 @@
-#pragma once
-
 #include <array>
 #include <cstddef>
 #include <string_view>
 
+#include "rooms/area_rooms.h"
 #include "rooms/room_checks.h"
 #include "world/game_state.h"
 #include "world/room_record.h"
 
 namespace world::rooms {
 
+namespace {
+
 // Maze level four is a run of identical corridors: all its rooms print this description.
-inline constexpr std::array<std::string_view, 5> kLevelFourLines{
+constexpr std::array<std::string_view, 5> kLevelFourLines{
     "   You stand on the brink of the uncertain. The winding passages of the maze",
     " run off ahead of you, each one hinting at secrets and at danger."};
 
@@ -22,7 +23,7 @@ inline constexpr std::array<std::string_view, 5> kLevelFourLines{
 // corridors, the Shield of Eternity in 642. Level five (685-718): the underground forest,
 // the witch's dungeon and enchanted halls with the Gauntlet of Dominion (710), and the
 // throne room of Hazimyra (718).
-inline constexpr std::array<RoomRecord, 229> mazeThreeFiveRooms{{
+constexpr RoomRecord kRooms[] = {
     {490,
      {"   You stand at the brink of a dark drop. Far below, a gloomy swamp stretches",
       " away under drifting mist, its black pools gleaming like dead eyes."}},
@@ -468,89 +469,56 @@ inline constexpr std::array<RoomRecord, 229> mazeThreeFiveRooms{{
       " throne built from the bones of people, its high back crowned with skulls. She",
       " is veiled in black, and in the torchlight her face seems to shift and ripple,",
       " while her shadow behind her is far too large for any woman."}},
-}};
-
-// Compile-time checks of the texts above.
-namespace maze_three_five_checks {
-
-// The number of description lines of the rooms of maze level three (490-556) and of maze
-// level five (685-718), in room order: the prompt row of the main screen follows from it.
-// Every room of level four prints the two lines of kLevelFourLines.
-inline constexpr std::array<std::size_t, 67> kLevelThreeLineCounts{
-    2, 2, 2, 2, 2, 2, 3, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2,
-    2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2,
-    2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 2, 2, 2, 1, 2, 2};
-inline constexpr std::array<std::size_t, 34> kLevelFiveLineCounts{
-    2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3,
-    2, 2, 2, 2, 3, 2, 2, 3, 2, 2, 2, 2, 2, 3, 2, 2, 5};
+};
 
 // The rooms of level four, which all print kLevelFourLines.
-inline constexpr checks::SharedText kLevelFour{557, 684, kLevelFourLines};
-
-// The line counts of all the rooms 490-718: level three, level four, level five.
-inline constexpr std::array<std::size_t, 229> kLineCounts = [] {
-    std::array<std::size_t, 229> counts{};
-    std::size_t i = 0;
-    for (std::size_t count : kLevelThreeLineCounts) counts[i++] = count;
-    for (int room = kLevelFour.first; room <= kLevelFour.last; ++room) {
-        counts[i++] = RoomRecord{room, kLevelFourLines}.lineCount();
-    }
-    for (std::size_t count : kLevelFiveLineCounts) counts[i++] = count;
-    return counts;
-}();
+constexpr checks::SharedText kLevelFour{557, 684, kLevelFourLines};
 
 // The names of beings and treasures, written with capitals; any other word with a capital
 // letter must begin a sentence.
-inline constexpr std::string_view kNames[] = {
+constexpr std::string_view kNames[] = {
     "Toad",    "Hermit",   "Robed",    "Figure", "Priest", "Holy",     "Spirit",   "Apprentice",
     "Specter", "Hazimyra", "Obsidian", "Mirror", "Shield", "Eternity", "Gauntlet", "Dominion"};
 
 // The beings that answer the player's commands never lose their capitals.
-inline constexpr std::string_view kSmallBeings[] = {
+constexpr std::string_view kSmallBeings[] = {
     "toad", "hermit", "robed figure", "priest", "holy spirit", "apprentice", "specter", "hazimyra"};
 
 // What a room's text must show, as a whole word or phrase in exactly this case: the things
 // and beings that answer the player's commands there.
-inline constexpr checks::Mention kMentions[] = {{500, "Toad"},         {501, "bones"},
-                                                {509, "Hermit"},       {510, "altar"},
-                                                {515, "wheat"},        {519, "bed"},
-                                                {519, "dresser"},      {527, "webbing"},
-                                                {529, "Robed Figure"}, {531, "skeletal remains"},
-                                                {534, "webs"},         {537, "skeletal remains"},
-                                                {539, "cocoon"},       {544, "spider webs"},
-                                                {545, "cocoons"},      {548, "body"},
-                                                {549, "bones"},        {550, "altar"},
-                                                {550, "bed"},          {550, "Priest"},
-                                                {551, "Holy Spirit"},  {693, "stream"},
-                                                {704, "Apprentice"},   {708, "window"},
-                                                {709, "Specter"},      {718, "Hazimyra"}};
+constexpr checks::Mention kMentions[] = {{500, "Toad"},         {501, "bones"},
+                                         {509, "Hermit"},       {510, "altar"},
+                                         {515, "wheat"},        {519, "bed"},
+                                         {519, "dresser"},      {527, "webbing"},
+                                         {529, "Robed Figure"}, {531, "skeletal remains"},
+                                         {534, "webs"},         {537, "skeletal remains"},
+                                         {539, "cocoon"},       {544, "spider webs"},
+                                         {545, "cocoons"},      {548, "body"},
+                                         {549, "bones"},        {550, "altar"},
+                                         {550, "bed"},          {550, "Priest"},
+                                         {551, "Holy Spirit"},  {693, "stream"},
+                                         {704, "Apprentice"},   {708, "window"},
+                                         {709, "Specter"},      {718, "Hazimyra"}};
 
-// The treasure whose hint line a room shows, by its flag and name, and the length of the
+// The treasure whose hint line a room shows, and its name, and the length of the
 // line where it is fixed; only four rooms have one.
-inline constexpr checks::HintLine kHints[] = {{506, Item::Mirror, "Obsidian Mirror", 62},
-                                              {555, Item::Mirror, "Obsidian Mirror"},
-                                              {642, Item::Shield, "Shield of Eternity", 65},
-                                              {710, Item::Gauntlet, "Gauntlet of Dominion", 68}};
+constexpr checks::HintLine kHints[] = {{506, Item::Mirror, "Obsidian Mirror", 62},
+                                       {555, Item::Mirror, "Obsidian Mirror"},
+                                       {642, Item::Shield, "Shield of Eternity", 65},
+                                       {710, Item::Gauntlet, "Gauntlet of Dominion", 68}};
 
-inline constexpr checks::Area kArea{.rooms = mazeThreeFiveRooms,
-                                    .firstRoom = 490,
-                                    .lineCounts = kLineCounts,
-                                    .names = kNames,
-                                    .beings = kSmallBeings,
-                                    .mentions = kMentions,
-                                    .hints = kHints,
-                                    .shared = kLevelFour};
+constexpr checks::AreaRules kRules{.rooms = kRooms,
+                                   .names = kNames,
+                                   .beings = kSmallBeings,
+                                   .mentions = kMentions,
+                                   .hints = kHints,
+                                   .shared = kLevelFour};
+static_assert(checks::AreaChecks<kRules>::hold);
 
-using Failing = checks::AreaChecks<kArea>;
+}  // namespace
 
-static_assert(mazeThreeFiveRooms.size() == 229 && Failing::outOfOrder == 0,
-              "one record per room, rooms 490-718 in order");
-static_assert(Failing::strayCapital == 0,
-              "capitals for names and at the start of a sentence only, and always for beings");
-static_assert(Failing::badHint == 0,
-              "hint lines only in the rooms of the mirror, the shield and the gauntlet, each "
-              "naming its treasure, keeping its length and shown until that treasure is taken");
-
-}  // namespace maze_three_five_checks
+std::span<const RoomRecord> mazeThreeFiveRooms() {
+    return kRooms;
+}
 
 }  // namespace world::rooms

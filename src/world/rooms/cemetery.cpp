@@ -1,14 +1,15 @@
-#pragma once
-
 #include <array>
 #include <cstddef>
 #include <string_view>
 
+#include "rooms/area_rooms.h"
 #include "rooms/room_checks.h"
 #include "world/game_state.h"
 #include "world/room_record.h"
 
 namespace world::rooms {
+
+namespace {
 
 // Rooms 113-175: the Cemetery, a burial ground deep under the earth behind the village's
 // cemetery gate (room 113 leads back east to it). Its tended rows, the apple tree of the
@@ -16,7 +17,7 @@ namespace world::rooms {
 // mists, the wastes of robbed graves and the caretaker's fire lead at last through the old
 // mausoleum (172-174) to the necromancer's altar (175), the cemetery's far end. The banner
 // and rule lines around each description are the room display's.
-inline constexpr std::array<RoomRecord, 63> cemeteryRooms{{
+constexpr RoomRecord kRooms[] = {
     {113,
      {"   Beyond the gate a hushed burial ground opens beneath the rock. The air hangs",
       " thick and sweet with the smell of decay, and nothing stirs."}},
@@ -213,72 +214,56 @@ inline constexpr std::array<RoomRecord, 63> cemeteryRooms{{
      {"   At the far end of the hall the necromancer, robed in black, stands before an",
       " ancient altar with arms raised high, chanting the words of a dark rite, and",
       " all around you the dead begin to stir in their graves."}},
-}};
-
-// Compile-time checks of the texts above.
-namespace cemetery_checks {
-
-// The number of description lines of rooms 113-175, in room order: the prompt row of the
-// main screen follows from it.
-inline constexpr std::array<std::size_t, 63> kLineCounts{
-    2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 2, 2,
-    2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 2, 2, 2, 2, 3, 3, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3};
+};
 
 // The names written with capitals: the one treasure of the cemetery. Every being here is
 // named in small letters, as is every thing; any other capital begins a sentence.
-inline constexpr std::string_view kNames[] = {"Pelmarosse", "Relic"};
+constexpr std::string_view kNames[] = {"Pelmarosse", "Relic"};
 
 // What a room's text must show, as a whole word or phrase in exactly this case: the things
 // and beings that answer the player's commands there.
-inline constexpr checks::Mention kMentions[] = {{118, "grave stones"},
-                                                {121, "young woman"},
-                                                {122, "head stones"},
-                                                {124, "statue"},
-                                                {125, "monk"},
-                                                {126, "apple tree"},
-                                                {128, "funeral service"},
-                                                {128, "observe"},
-                                                {132, "willow tree"},
-                                                {134, "lost soul"},
-                                                {136, "whispers"},
-                                                {138, "bridge"},
-                                                {142, "open grave"},
-                                                {143, "grave marker"},
-                                                {143, "owl"},
-                                                {145, "broken shovel"},
-                                                {147, "old woman"},
-                                                {149, "flower"},
-                                                {149, "toy"},
-                                                {151, "cloaked figure"},
-                                                {154, "orbs of light"},
-                                                {158, "fire"},
-                                                {158, "rabbit"},
-                                                {158, "caretaker"},
-                                                {159, "small bones"},
-                                                {164, "jewelry"},
-                                                {165, "disturbed graves"},
-                                                {170, "grave"},
-                                                {174, "tables"},
-                                                {175, "altar"},
-                                                {175, "necromancer"}};
+constexpr checks::Mention kMentions[] = {{118, "grave stones"},
+                                         {121, "young woman"},
+                                         {122, "head stones"},
+                                         {124, "statue"},
+                                         {125, "monk"},
+                                         {126, "apple tree"},
+                                         {128, "funeral service"},
+                                         {128, "observe"},
+                                         {132, "willow tree"},
+                                         {134, "lost soul"},
+                                         {136, "whispers"},
+                                         {138, "bridge"},
+                                         {142, "open grave"},
+                                         {143, "grave marker"},
+                                         {143, "owl"},
+                                         {145, "broken shovel"},
+                                         {147, "old woman"},
+                                         {149, "flower"},
+                                         {149, "toy"},
+                                         {151, "cloaked figure"},
+                                         {154, "orbs of light"},
+                                         {158, "fire"},
+                                         {158, "rabbit"},
+                                         {158, "caretaker"},
+                                         {159, "small bones"},
+                                         {164, "jewelry"},
+                                         {165, "disturbed graves"},
+                                         {170, "grave"},
+                                         {174, "tables"},
+                                         {175, "altar"},
+                                         {175, "necromancer"}};
 
-inline constexpr checks::HintLine kHints[] = {{126, Item::Relic, "Pelmarosse Relic"}};
+constexpr checks::HintLine kHints[] = {{126, Item::Relic, "Pelmarosse Relic"}};
 
-inline constexpr checks::Area kArea{.rooms = cemeteryRooms,
-                                    .firstRoom = 113,
-                                    .lineCounts = kLineCounts,
-                                    .names = kNames,
-                                    .mentions = kMentions,
-                                    .hints = kHints};
+constexpr checks::AreaRules kRules{
+    .rooms = kRooms, .names = kNames, .mentions = kMentions, .hints = kHints};
+static_assert(checks::AreaChecks<kRules>::hold);
 
-using Failing = checks::AreaChecks<kArea>;
+}  // namespace
 
-static_assert(Failing::outOfOrder == 0, "one record per room, rooms 113-175 in order");
-static_assert(Failing::strayCapital == 0,
-              "capitals only for the Relic and at the start of a sentence");
-static_assert(Failing::badHint == 0,
-              "only room 126 has a hint line: the Relic's, shown until the Relic is taken");
-
-}  // namespace cemetery_checks
+std::span<const RoomRecord> cemeteryRooms() {
+    return kRooms;
+}
 
 }  // namespace world::rooms

@@ -1,19 +1,19 @@
-#pragma once
-
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
 
+#include "rooms/area_rooms.h"
 #include "rooms/room_checks.h"
 #include "world/room_record.h"
 
 namespace world::rooms {
 
+namespace {
+
 // Rooms 1-46: the Village of Kelvorin, the decayed settlement where the game begins. Room
 // 28 looks into Cazzamek Cave, room 32 stands at the cemetery gate and room 46 opens onto
 // the castle. The banner and rule lines around each description are the room display's.
-inline constexpr std::array<RoomRecord, 46> villageRooms{{
+constexpr RoomRecord kRooms[] = {
     {1,
      {"   You stand at the way into Kelvorin, a village that once prospered under the",
       " King's banner and has since sunk into ruin and mystery. Crooked roofs sag",
@@ -172,65 +172,27 @@ inline constexpr std::array<RoomRecord, 46> villageRooms{{
     {46,
      {"   The last doors groan open with a long creak, and beyond them lies the faded",
       " splendour of a ruined kingdom, grand and sorrowful in the dusk."}},
-}};
-
-namespace village_checks {
-
-// How many lines each village description takes, room by room: the room display puts the
-// prompt on the row after the rule line, so a reworded description must keep its count.
-inline constexpr std::array<std::size_t, 46> kLineCounts{
-    3, 3, 3, 3, 3, 2, 3, 3, 2, 3, 3, 3, 3, 3, 3, 2, 3, 2, 2, 3, 3, 3, 2,
-    2, 3, 3, 3, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
-
-// The only description lines of the village that fill all 80 columns of their row.
-struct FullRow {
-    int room;
-    std::size_t line;
 };
-inline constexpr FullRow kFullRows[] = {{2, 0}, {3, 1}, {5, 1}, {10, 0}, {11, 0}};
-
-constexpr bool fillsRow(int room, std::size_t line) {
-    for (const FullRow& row : kFullRows) {
-        if (row.room == room && row.line == line) return true;
-    }
-    return false;
-}
-
-constexpr bool fullRowsOk(const RoomRecord& room) {
-    for (std::size_t line = 0; line < room.lineCount(); ++line) {
-        if ((room.lines[line].size() == 80) != fillsRow(room.number, line)) return false;
-    }
-    return true;
-}
 
 // The capitalised names of the village texts: beings, the village and the cave. Every
 // other thing is written in small letters.
-inline constexpr std::string_view kNames[] = {"King",     "Guard",    "Fortune", "Teller",
-                                              "Kelvorin", "Cazzamek", "Cave"};
+constexpr std::string_view kNames[] = {"King",     "Guard",    "Fortune", "Teller",
+                                       "Kelvorin", "Cazzamek", "Cave"};
 // Beings that must never lose their capital letter.
-inline constexpr std::string_view kSmallBeings[] = {"king", "guard"};
+constexpr std::string_view kSmallBeings[] = {"king", "guard"};
 
-// No treasure lies in the village, and no room shows a hint line.
-inline constexpr checks::Area kArea{.rooms = villageRooms,
-                                    .firstRoom = 1,
-                                    .lineCounts = kLineCounts,
-                                    .names = kNames,
-                                    .beings = kSmallBeings};
+// No treasure lies in the village, and no room shows a hint line; only the call of room 44
+// stands in quotation marks.
+constexpr checks::AreaRules kRules{.rooms = kRooms,
+                                   .names = kNames,
+                                   .beings = kSmallBeings,
+                                   .quote = {.room = 44, .oneWord = true}};
+static_assert(checks::AreaChecks<kRules>::hold);
 
-using Failing = checks::AreaChecks<kArea>;
-inline constexpr int kLineNotFillingRow = checks::firstFailing(
-    kArea, [](std::size_t, const RoomRecord& room) { return fullRowsOk(room); });
-inline constexpr int kBadQuotes = checks::firstBadQuotes(kArea, {.room = 44, .oneWord = true});
+}  // namespace
 
-static_assert(Failing::outOfOrder == 0, "one record per room, rooms 1-46 in order");
-static_assert(std::ranges::count(kLineCounts, 2) == 26 && std::ranges::count(kLineCounts, 3) == 20,
-              "the village has 26 descriptions of two lines and 20 of three");
-static_assert(kLineNotFillingRow == 0, "only the listed lines fill all 80 columns of their row");
-static_assert(Failing::badHint == 0, "no room of the village has a hint line");
-static_assert(Failing::strayCapital == 0,
-              "a village description capitalises a thing or lowers a being");
-static_assert(kBadQuotes == 0, "quotation marks belong only around the call in room 44");
-
-}  // namespace village_checks
+std::span<const RoomRecord> villageRooms() {
+    return kRooms;
+}
 
 }  // namespace world::rooms
