@@ -10,6 +10,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "console/font.h"
 #include "console/sdl_x11.h"
@@ -38,6 +39,11 @@ constexpr std::uint8_t kPalette[16][3] = {
                  reason.c_str());
     SDL_Quit();
     std::_Exit(1);
+}
+
+// SDL's video drivers that draw into memory and show no window on any screen.
+bool showsNoWindow(std::string_view driver) {
+    return driver == "dummy" || driver == "offscreen" || driver == "evdev";
 }
 
 // The console key of an SDL key code; keys the game does not know give none.
@@ -182,6 +188,12 @@ SdlConsole::SdlConsole() {
         }
         noDisplay(reason);
     }
+    // A driver that draws into memory only would leave the game running where nobody can
+    // see it: that is no display either.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && showsNoWindow(driver)) {
+        noDisplay(std::string("the video driver \"") + driver + "\" shows no window");
+    }
     window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
                                kWindowHeight, SDL_WINDOW_SHOWN);
     if (!window_) noDisplay(SDL_GetError());
@@ -212,7 +224,12 @@ void SdlConsole::handle(const SDL_Event& event) {
             std::_Exit(0);
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) std::_Exit(0);
-            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) showAll();
+            // A window exposed again, or given a new size (its surface is then a new,
+            // blank one), is drawn again in full.
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                showAll();
+            }
             break;
         case SDL_KEYDOWN: {
             const SDL_Keysym& keysym = event.key.keysym;
@@ -330,21 +347,39 @@ void SdlConsole::showChangedCells() {
                                       (last - first + 1) * kGlyphWidth, kGlyphHeight};
         }
     }
-    if (count == 0) return;
-    SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (!surface) return;
-    for (int i = 0; i < count; ++i) {
-        SDL_Rect area = rects[i];
-        SDL_BlitSurface(canvas_, &rects[i], surface, &area);
-    }
-    SDL_UpdateWindowSurfaceRects(window_, rects, count);
+    sendToWindow(rects, count);
 }
 
 void SdlConsole::showAll() {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) return;
-    SDL_BlitSurface(canvas_, nullptr, surface, nullptr);
-    SDL_UpdateWindowSurface(window_);
+    // Whatever a window larger than the picture shows beyond it stays black.
+    if (surface->w > kWindowWidth || surface->h > kWindowHeight) {
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    }
+    const SDL_Rect whole{0, 0, kWindowWidth, kWindowHeight};
+    sendToWindow(&whole, 1);
+}
+
+void SdlConsole::sendToWindow(const SDL_Rect* areas, int count) {
+    // The window's surface has the window's present size, which the player or the window
+    // manager may have changed: a stale surface is replaced here.
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return;
+    const SDL_Rect bounds{0, 0, surface->w, surface->h};
+    SDL_Rect sent[kRows];
+    int kept = 0;
+    for (int i = 0; i < count && kept < kRows; ++i) {
+        // Only the part of each area that lies inside the window goes out; an area wholly
+        // outside a shrunken window is left out, since the X server refuses an update of
+        // negative size and ends the program for it.
+        SDL_Rect area;
+        if (!SDL_IntersectRect(&areas[i], &bounds, &area)) continue;
+        SDL_Rect target = area;
+        SDL_BlitSurface(canvas_, &area, surface, &target);
+        sent[kept++] = area;
+    }
+    if (kept > 0) SDL_UpdateWindowSurfaceRects(window_, sent, kept);
 }
 
 double SdlConsole::gameClock() {
