@@ -186,8 +186,10 @@ class WindowTest : public ::testing::Test {
     }
 
     // Starts a program and waits until a window with the given name appears.
-    void startProgram(const std::vector<std::string>& args, const std::string& windowName) {
-        probe_ = spawn(args, {"DISPLAY=" + display_}, "", scratch("probe.err"));
+    // Its output goes to `outFile` if one is given.
+    void startProgram(const std::vector<std::string>& args, const std::string& windowName,
+                      const std::string& outFile = "") {
+        probe_ = spawn(args, {"DISPLAY=" + display_}, outFile, scratch("probe.err"));
         const auto deadline = std::chrono::steady_clock::now() + 5s;
         do {
             const auto found = tool({XDOTOOL_PROGRAM, "search", "--name", windowName});
