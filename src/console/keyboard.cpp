@@ -1,5 +1,8 @@
 #include "console/keyboard.h"
 
+#include <cstddef>
+#include <string_view>
+
 namespace console {
 
 namespace {
@@ -37,8 +40,51 @@ constexpr ScanKey kScanKeys[] = {
     {Key::End, 79},  {Key::PageUp, 73}, {Key::PageDown, 81}, {Key::Insert, 82}, {Key::Delete, 83},
     {Key::F1, 59},   {Key::F2, 60},     {Key::F3, 61},       {Key::F4, 62},     {Key::F5, 63},
     {Key::F6, 64},   {Key::F7, 65},     {Key::F8, 66},       {Key::F9, 67},     {Key::F10, 68},
-    {Key::F11, 133}, {Key::F12, 134},
+    {Key::F11, 133}, {Key::F12, 134},   {Key::Pause, 69},    {Key::Menu, 93},
 };
+
+struct KeypadKey {
+    Key key;
+    char typed;
+    int scan;  // the cursor or editing key it stands for without Num Lock; 0: none
+};
+
+// The keypad: with Num Lock its digits and point type their characters, without it they
+// are the cursor and editing keys printed beneath them (5 is a key of its own); the
+// operators always type theirs.
+constexpr KeypadKey kKeypadKeys[] = {
+    {Key::Keypad0, '0', 82},       {Key::Keypad1, '1', 79},      {Key::Keypad2, '2', 80},
+    {Key::Keypad3, '3', 81},       {Key::Keypad4, '4', 75},      {Key::Keypad5, '5', 76},
+    {Key::Keypad6, '6', 77},       {Key::Keypad7, '7', 71},      {Key::Keypad8, '8', 72},
+    {Key::Keypad9, '9', 73},       {Key::KeypadPeriod, '.', 83}, {Key::KeypadDivide, '/', 0},
+    {Key::KeypadMultiply, '*', 0}, {Key::KeypadMinus, '-', 0},   {Key::KeypadPlus, '+', 0},
+};
+
+Stroke scanStroke(int scan) {
+    return {256 * scan, std::string{'\0', static_cast<char>(scan)}};
+}
+
+// The characters of bytes 128-255 of the game's code page.
+constexpr std::u16string_view kUpperCodePage =
+    u"ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒáíóúñÑªº¿⌐¬½¼¡«»░▒▓│┤╡╢╖╕╣║╗╝╜╛┐"
+    u"└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0";
+static_assert(kUpperCodePage.size() == 128);
+
+// The byte of the game's code page that shows a character, or '?' if none does.
+unsigned char codePageByte(char32_t character) {
+    if (character >= 32 && character < 127) return static_cast<unsigned char>(character);
+    for (std::size_t i = 0; i < kUpperCodePage.size(); ++i) {
+        if (kUpperCodePage[i] == character) return static_cast<unsigned char>(128 + i);
+    }
+    return '?';
+}
+
+// The capital of a small letter of Latin-1, the letters that keyboard layouts add to the
+// US ones; other characters stay as they are.
+char32_t capitalOf(char32_t character) {
+    if (character >= 0xE0 && character <= 0xFE && character != 0xF7) return character - 32;
+    return character;
+}
 
 struct FixedKey {
     Key key;
@@ -88,7 +134,13 @@ Stroke Keyboard::strokeOf(Key key) const {
         }
     }
     for (const ScanKey& k : kScanKeys) {
-        if (k.key == key) return {256 * k.scan, std::string{'\0', static_cast<char>(k.scan)}};
+        if (k.key == key) return scanStroke(k.scan);
+    }
+    for (const KeypadKey& k : kKeypadKeys) {
+        if (k.key != key) continue;
+        // Shift turns the keypad the other way, as on the player's keyboard.
+        if (k.scan != 0 && numLock_ == shift()) return scanStroke(k.scan);
+        return {static_cast<unsigned char>(k.typed), std::string(1, k.typed)};
     }
     for (const FixedKey& k : kFixedKeys) {
         if (k.key == key) return {k.code, k.chars};
@@ -115,15 +167,30 @@ bool* Keyboard::heldFlag(Key key) {
     }
 }
 
+Stroke Keyboard::characterStroke(char32_t character) const {
+    const bool capital = shift() != capsLock_;
+    const unsigned char typed = codePageByte(capital ? capitalOf(character) : character);
+    return {typed, std::string(1, static_cast<char>(typed))};
+}
+
 Stroke Keyboard::press(Key key) {
     if (bool* held = heldFlag(key)) *held = true;
     if (key == Key::CapsLock) capsLock_ = !capsLock_;
+    if (key == Key::NumLock) numLock_ = !numLock_;
     return strokeOf(key);
 }
 
 int Keyboard::release(Key key) {
     if (bool* held = heldFlag(key)) *held = false;
     return -strokeOf(key).code;
+}
+
+Stroke Keyboard::pressCharacter(char32_t character) {
+    return characterStroke(character);
+}
+
+int Keyboard::releaseCharacter(char32_t character) {
+    return -characterStroke(character).code;
 }
 
 }  // namespace console

@@ -10,6 +10,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "font.h"
 #include "sdl_x11.h"
@@ -40,8 +41,40 @@ constexpr std::uint8_t kPalette[16][3] = {
     std::_Exit(1);
 }
 
-// The console key of an SDL key code; keys the game does not know give none.
-std::optional<Key> keyOf(SDL_Keycode sym) {
+// SDL's video drivers that draw into memory and show no window on any screen.
+bool showsNoWindow(std::string_view driver) {
+    return driver == "dummy" || driver == "offscreen" || driver == "evdev";
+}
+
+// The console key of an SDL key; keys the game does not know give none.
+std::optional<Key> keyOf(const SDL_Keysym& keysym) {
+    // The keypad is told by its place on the keyboard: what it types depends on Num Lock,
+    // which the console's keyboard keeps.
+    static constexpr struct {
+        SDL_Scancode scancode;
+        Key key;
+    } kKeypad[] = {
+        {SDL_SCANCODE_KP_0, Key::Keypad0},
+        {SDL_SCANCODE_KP_1, Key::Keypad1},
+        {SDL_SCANCODE_KP_2, Key::Keypad2},
+        {SDL_SCANCODE_KP_3, Key::Keypad3},
+        {SDL_SCANCODE_KP_4, Key::Keypad4},
+        {SDL_SCANCODE_KP_5, Key::Keypad5},
+        {SDL_SCANCODE_KP_6, Key::Keypad6},
+        {SDL_SCANCODE_KP_7, Key::Keypad7},
+        {SDL_SCANCODE_KP_8, Key::Keypad8},
+        {SDL_SCANCODE_KP_9, Key::Keypad9},
+        {SDL_SCANCODE_KP_PERIOD, Key::KeypadPeriod},
+        {SDL_SCANCODE_KP_DIVIDE, Key::KeypadDivide},
+        {SDL_SCANCODE_KP_MULTIPLY, Key::KeypadMultiply},
+        {SDL_SCANCODE_KP_MINUS, Key::KeypadMinus},
+        {SDL_SCANCODE_KP_PLUS, Key::KeypadPlus},
+        {SDL_SCANCODE_KP_ENTER, Key::KeypadEnter},
+    };
+    for (const auto& k : kKeypad) {
+        if (k.scancode == keysym.scancode) return k.key;
+    }
+    const SDL_Keycode sym = keysym.sym;
     if (sym >= SDLK_a && sym <= SDLK_z) return letterKey(static_cast<char>(sym));
     if (sym >= SDLK_0 && sym <= SDLK_9) {
         return static_cast<Key>(static_cast<int>(Key::Digit0) + (sym - SDLK_0));
@@ -55,7 +88,6 @@ std::optional<Key> keyOf(SDL_Keycode sym) {
     } kKeys[] = {
         {SDLK_SPACE, Key::Space},
         {SDLK_RETURN, Key::Enter},
-        {SDLK_KP_ENTER, Key::KeypadEnter},
         {SDLK_BACKSPACE, Key::Backspace},
         {SDLK_TAB, Key::Tab},
         {SDLK_ESCAPE, Key::Escape},
@@ -89,11 +121,24 @@ std::optional<Key> keyOf(SDL_Keycode sym) {
         {SDLK_CAPSLOCK, Key::CapsLock},
         {SDLK_NUMLOCKCLEAR, Key::NumLock},
         {SDLK_SCROLLLOCK, Key::ScrollLock},
+        {SDLK_PAUSE, Key::Pause},
+        {SDLK_APPLICATION, Key::Menu},
+        {SDLK_MENU, Key::Menu},
     };
     for (const auto& k : kKeys) {
         if (k.sym == sym) return k.key;
     }
     return std::nullopt;
+}
+
+// The character that the player's keyboard layout puts on a key that the console does not
+// know as a key of its own (an accented letter, a sign of another country's layout).
+std::optional<char32_t> characterOf(const SDL_Keysym& keysym) {
+    // Key codes below the scan code mask are the characters that the keys type.
+    if (keysym.sym < 32 || keysym.sym == SDLK_DELETE || keysym.sym >= SDLK_SCANCODE_MASK) {
+        return std::nullopt;
+    }
+    return static_cast<char32_t>(keysym.sym);
 }
 
 // Alt+F4 and Ctrl+Break close the window like its close button.
@@ -182,6 +227,12 @@ SdlConsole::SdlConsole() {
         }
         noDisplay(reason);
     }
+    // A driver that draws into memory only would leave the game running where nobody can
+    // see it: that is no display either.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && showsNoWindow(driver)) {
+        noDisplay(std::string("the video driver \"") + driver + "\" shows no window");
+    }
     window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
                                kWindowHeight, SDL_WINDOW_SHOWN);
     if (!window_) noDisplay(SDL_GetError());
@@ -212,28 +263,42 @@ void SdlConsole::handle(const SDL_Event& event) {
             std::_Exit(0);
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) std::_Exit(0);
-            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) showAll();
+            // A window exposed again, or given a new size (its surface is then a new,
+            // blank one), is drawn again in full.
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                showAll();
+            }
             break;
         case SDL_KEYDOWN: {
             const SDL_Keysym& keysym = event.key.keysym;
             if (isCloseKey(keysym)) std::_Exit(0);
-            const std::optional<Key> key = keyOf(keysym.sym);
-            if (!key) break;
-            // Caps Lock follows the system's lock state; its own press has already
-            // switched that state, so it is taken over after the press.
+            const std::optional<Key> key = keyOf(keysym);
+            const std::optional<char32_t> character = key ? std::nullopt : characterOf(keysym);
+            if (!key && !character) break;
+            // Caps Lock and Num Lock follow the system's lock state; a lock key's own press
+            // has already switched that state, so it is taken over after the press.
             const bool capsLock = (keysym.mod & KMOD_CAPS) != 0;
-            if (*key != Key::CapsLock) keyboard_.setCapsLock(capsLock);
-            const Stroke stroke = keyboard_.press(*key);
-            if (*key == Key::CapsLock) keyboard_.setCapsLock(capsLock);
+            const bool numLock = (keysym.mod & KMOD_NUM) != 0;
+            if (key != Key::CapsLock) keyboard_.setCapsLock(capsLock);
+            if (key != Key::NumLock) keyboard_.setNumLock(numLock);
+            const Stroke stroke =
+                key ? keyboard_.press(*key) : keyboard_.pressCharacter(*character);
+            keyboard_.setCapsLock(capsLock);
+            keyboard_.setNumLock(numLock);
             queues_.addPress(stroke.code, stroke.chars);
             ++keyEvents_;
             break;
         }
         case SDL_KEYUP: {
-            const std::optional<Key> key = keyOf(event.key.keysym.sym);
-            if (!key) break;
-            keyboard_.setCapsLock((event.key.keysym.mod & KMOD_CAPS) != 0);
-            queues_.addRelease(keyboard_.release(*key));
+            const SDL_Keysym& keysym = event.key.keysym;
+            const std::optional<Key> key = keyOf(keysym);
+            const std::optional<char32_t> character = key ? std::nullopt : characterOf(keysym);
+            if (!key && !character) break;
+            keyboard_.setCapsLock((keysym.mod & KMOD_CAPS) != 0);
+            keyboard_.setNumLock((keysym.mod & KMOD_NUM) != 0);
+            queues_.addRelease(key ? keyboard_.release(*key)
+                                   : keyboard_.releaseCharacter(*character));
             ++keyEvents_;
             break;
         }
@@ -330,21 +395,39 @@ void SdlConsole::showChangedCells() {
                                       (last - first + 1) * kGlyphWidth, kGlyphHeight};
         }
     }
-    if (count == 0) return;
-    SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (!surface) return;
-    for (int i = 0; i < count; ++i) {
-        SDL_Rect area = rects[i];
-        SDL_BlitSurface(canvas_, &rects[i], surface, &area);
-    }
-    SDL_UpdateWindowSurfaceRects(window_, rects, count);
+    sendToWindow(rects, count);
 }
 
 void SdlConsole::showAll() {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) return;
-    SDL_BlitSurface(canvas_, nullptr, surface, nullptr);
-    SDL_UpdateWindowSurface(window_);
+    // Whatever a window larger than the picture shows beyond it stays black.
+    if (surface->w > kWindowWidth || surface->h > kWindowHeight) {
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    }
+    const SDL_Rect whole{0, 0, kWindowWidth, kWindowHeight};
+    sendToWindow(&whole, 1);
+}
+
+void SdlConsole::sendToWindow(const SDL_Rect* areas, int count) {
+    // The window's surface has the window's present size, which the player or the window
+    // manager may have changed: a stale surface is replaced here.
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return;
+    const SDL_Rect bounds{0, 0, surface->w, surface->h};
+    SDL_Rect sent[kRows];
+    int kept = 0;
+    for (int i = 0; i < count && kept < kRows; ++i) {
+        // Only the part of each area that lies inside the window goes out; an area wholly
+        // outside a shrunken window is left out, since the X server refuses an update of
+        // negative size and ends the program for it.
+        SDL_Rect area;
+        if (!SDL_IntersectRect(&areas[i], &bounds, &area)) continue;
+        SDL_Rect target = area;
+        SDL_BlitSurface(canvas_, &area, surface, &target);
+        sent[kept++] = area;
+    }
+    if (kept > 0) SDL_UpdateWindowSurfaceRects(window_, sent, kept);
 }
 
 double SdlConsole::gameClock() {

@@ -6,6 +6,8 @@
 //                                  pass limiter and explicit presentation, like the input line
 //   console_probe --end-prompt     draws the probe screen and runs the end-of-program prompt
 //   --first-frame <epoch micros>   prints the time from that moment to the first frame shown
+//   --log-keys                     while echoing, also prints every key event ("event CODE")
+//                                  and every typed entry ("chars" and its bytes in hex)
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,17 +25,26 @@ long long epochMicros() {
         .count();
 }
 
-[[noreturn]] void echoKeys(console::SdlConsole& window) {
+[[noreturn]] void echoKeys(console::SdlConsole& window, bool logKeys) {
     window.setAutoRefresh(true);
     int presses = 0;
     int releases = 0;
     std::string typed;
     for (;;) {
         window.waitForKey();
-        while (const int code = window.takeKeyEvent()) ++(code > 0 ? presses : releases);
+        while (const int code = window.takeKeyEvent()) {
+            ++(code > 0 ? presses : releases);
+            if (logKeys) std::printf("event %d\n", code);
+        }
         for (std::string chars = window.takeChars(); !chars.empty(); chars = window.takeChars()) {
             typed += chars;
+            if (logKeys) {
+                std::printf("chars");
+                for (const char c : chars) std::printf(" %02x", static_cast<unsigned char>(c));
+                std::printf("\n");
+            }
         }
+        if (logKeys) std::fflush(stdout);
         probe::showEcho(window, presses, releases, typed);
     }
 }
@@ -59,17 +70,20 @@ long long epochMicros() {
 int main(int argc, char** argv) {
     std::string mode = "echo";
     long long startedAt = 0;
+    bool logKeys = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--redraw30") == 0) {
             mode = "redraw30";
         } else if (std::strcmp(argv[i], "--end-prompt") == 0) {
             mode = "end-prompt";
+        } else if (std::strcmp(argv[i], "--log-keys") == 0) {
+            logKeys = true;
         } else if (std::strcmp(argv[i], "--first-frame") == 0 && i + 1 < argc) {
             startedAt = std::atoll(argv[++i]);
         } else {
             std::fprintf(stderr,
                          "usage: console_probe [--redraw30|--end-prompt] "
-                         "[--first-frame EPOCH_MICROS]\n");
+                         "[--first-frame EPOCH_MICROS] [--log-keys]\n");
             return 2;
         }
     }
@@ -87,5 +101,5 @@ int main(int argc, char** argv) {
 
     if (mode == "redraw30") redraw30(window);
     if (mode == "end-prompt") window.endOfProgram();
-    echoKeys(window);
+    echoKeys(window, logKeys);
 }

@@ -1,7 +1,9 @@
 // Asks an X11 window to close the way a window manager's close button does (a
-// WM_DELETE_WINDOW client message), or prints its _NET_WM_ICON property as numbers.
+// WM_DELETE_WINDOW client message), prints its _NET_WM_ICON property as numbers, or puts
+// a key symbol on a key of the server's keyboard (as a player's own layout would).
 //   x11_tool close WINDOW
 //   x11_tool icon WINDOW
+//   x11_tool map KEYCODE KEYSYM
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -10,14 +12,31 @@
 #include <cstring>
 
 int main(int argc, char** argv) {
-    if (argc != 3 || (std::strcmp(argv[1], "close") != 0 && std::strcmp(argv[1], "icon") != 0)) {
-        std::fprintf(stderr, "usage: x11_tool close|icon WINDOW\n");
+    const bool map = argc == 4 && std::strcmp(argv[1], "map") == 0;
+    if (!map &&
+        (argc != 3 || (std::strcmp(argv[1], "close") != 0 && std::strcmp(argv[1], "icon") != 0))) {
+        std::fprintf(stderr, "usage: x11_tool close|icon WINDOW, x11_tool map KEYCODE KEYSYM\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
         std::fprintf(stderr, "x11_tool: cannot open the display\n");
         return 1;
+    }
+    if (map) {
+        // The symbol on the key's plain and shifted level alike.
+        KeySym symbols[2];
+        symbols[0] = symbols[1] = XStringToKeysym(argv[3]);
+        const int keycode = std::atoi(argv[2]);
+        if (symbols[0] == NoSymbol) {
+            std::fprintf(stderr, "x11_tool: no key symbol %s\n", argv[3]);
+            XCloseDisplay(display);
+            return 1;
+        }
+        XChangeKeyboardMapping(display, keycode, 2, symbols, 1);
+        XSync(display, False);
+        XCloseDisplay(display);
+        return 0;
     }
     const Window window = std::strtoul(argv[2], nullptr, 0);
     int status = 0;

@@ -16,6 +16,9 @@ enum class Key {
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
     LeftShift, RightShift, LeftCtrl, RightCtrl, LeftAlt, RightAlt,
     CapsLock, NumLock, ScrollLock,
+    Keypad0, Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, Keypad9,
+    KeypadPeriod, KeypadDivide, KeypadMultiply, KeypadMinus, KeypadPlus,
+    Pause, Menu,
 };
 // clang-format on
 
@@ -44,21 +47,32 @@ struct Stroke {
 };
 
 // Turns key presses and releases into queue entries the way the player's keyboard does:
-// it keeps the state of Shift, Ctrl, Alt and Caps Lock.
+// it keeps the state of Shift, Ctrl, Alt, Caps Lock and Num Lock.
 class Keyboard {
   public:
     Stroke press(Key key);
     // The key-event code of a release: minus the code the key gives at this moment.
     int release(Key key);
+    // A key that the player's own keyboard layout gives a character that the keys above
+    // do not type (a Unicode code point, such as an accented letter). It types that
+    // character in the game's code page, a capital with Shift or Caps Lock where the code
+    // page has one, or '?' where the code page lacks it.
+    Stroke pressCharacter(char32_t character);
+    int releaseCharacter(char32_t character);
 
     bool shift() const { return leftShift_ || rightShift_; }
     bool ctrl() const { return leftCtrl_ || rightCtrl_; }
     bool alt() const { return leftAlt_ || rightAlt_; }
     bool capsLock() const { return capsLock_; }
     void setCapsLock(bool on) { capsLock_ = on; }
+    // With Num Lock on (and Shift not held) the keypad types digits and the decimal
+    // point; otherwise its keys are the cursor and editing keys printed on them.
+    bool numLock() const { return numLock_; }
+    void setNumLock(bool on) { numLock_ = on; }
 
   private:
     Stroke strokeOf(Key key) const;
+    Stroke characterStroke(char32_t character) const;
     // The held state of a Shift, Ctrl or Alt key; nullptr for every other key.
     bool* heldFlag(Key key);
 
@@ -66,6 +80,7 @@ class Keyboard {
     bool leftCtrl_ = false, rightCtrl_ = false;
     bool leftAlt_ = false, rightAlt_ = false;
     bool capsLock_ = false;
+    bool numLock_ = false;
 };
 
 }  // namespace console

@@ -12,6 +12,7 @@
 
 struct SDL_Window;
 struct SDL_Surface;
+struct SDL_Rect;
 union SDL_Event;
 
 namespace console {
@@ -57,6 +58,9 @@ class SdlConsole : public Console {
     void showChangedCells();
     // Sends the whole picture to the window again.
     void showAll();
+    // Copies areas of the picture (at most one per row) to the window and updates them
+    // there, each clipped to the window's present size.
+    void sendToWindow(const SDL_Rect* areas, int count);
     void drawCell(int index, const Cell& cell);
 
     SDL_Window* window_ = nullptr;
