@@ -1,7 +1,5 @@
-#pragma once
-
-// The exit hints and exit rules of every room. The tables are the source of truth for the
-// compass and for every move; exits.cpp checks their shape at compile time.
+// The exit hints and exit rules of every room, the source of truth for the compass and for
+// every move, checked here when this file is compiled.
 
 #include <array>
 #include <span>
@@ -11,9 +9,11 @@
 
 namespace world::exits {
 
+namespace {
+
 // The exit hint of each room, by room number (entry 0 stands for no room): the directions
 // that the compass shows. It is a table of its own: a move follows the exit rules alone.
-inline constexpr std::array<std::string_view, kRoomCount + 1> kExitHints = {
+constexpr std::array<std::string_view, kRoomCount + 1> kExitHints = {
     "",  // no room 0
     // Village of Kelvorin
     "NORTH",                  // 1
@@ -746,11 +746,9 @@ inline constexpr std::array<std::string_view, kRoomCount + 1> kExitHints = {
     "NORTH OR SOUTH",         // 718
 };
 
-// One exit rule: a move in the rule's direction from room `from` leads to room `to`.
-
 // The north rules, in room order.
 // clang-format off
-inline constexpr ExitRule northRules[] = {
+constexpr ExitRule northRules[] = {
     // Village of Kelvorin
     {1, 2}, {2, 14}, {5, 6}, {6, 8}, {8, 10}, {10, 12}, {12, 13}, {14, 15},
     {15, 20}, {18, 17}, {20, 21}, {22, 23}, {23, 24}, {25, 26}, {26, 27}, {29, 30},
@@ -822,7 +820,7 @@ inline constexpr ExitRule northRules[] = {
 
 // The east rules, in room order.
 // clang-format off
-inline constexpr ExitRule eastRules[] = {
+constexpr ExitRule eastRules[] = {
     // Village of Kelvorin
     {2, 3}, {3, 4}, {4, 5}, {6, 7}, {9, 8}, {10, 11}, {16, 15}, {17, 16},
     {19, 18}, {21, 22}, {24, 25}, {27, 28}, {28, 47}, {29, 21}, {31, 30}, {32, 31},
@@ -886,7 +884,7 @@ inline constexpr ExitRule eastRules[] = {
 
 // The south rules, in room order.
 // clang-format off
-inline constexpr ExitRule southRules[] = {
+constexpr ExitRule southRules[] = {
     // Village of Kelvorin
     {2, 1}, {6, 5}, {8, 6}, {10, 8}, {12, 10}, {13, 12}, {14, 2}, {15, 14},
     {17, 18}, {20, 15}, {21, 20}, {23, 22}, {24, 23}, {26, 25}, {27, 26}, {30, 29},
@@ -958,7 +956,7 @@ inline constexpr ExitRule southRules[] = {
 
 // The west rules, in room order.
 // clang-format off
-inline constexpr ExitRule westRules[] = {
+constexpr ExitRule westRules[] = {
     // Village of Kelvorin
     {3, 2}, {4, 3}, {5, 4}, {7, 6}, {8, 9}, {11, 10}, {15, 16}, {16, 17},
     {18, 19}, {21, 29}, {22, 21}, {25, 24}, {28, 27}, {30, 31}, {31, 32}, {32, 113},
@@ -1022,7 +1020,90 @@ inline constexpr ExitRule westRules[] = {
 
 // The exit table: the rules of each direction, indexed by Direction. A move takes the first
 // rule of its direction whose from-room is the current room.
-inline constexpr std::array<std::span<const ExitRule>, 4> kExitTable = {northRules, eastRules,
-                                                                        southRules, westRules};
+constexpr std::array<std::span<const ExitRule>, 4> kExitTable = {northRules, eastRules, southRules,
+                                                                 westRules};
+
+// What can be wrong with the exit tables.
+enum class ExitFault {
+    none,
+    hintMalformed,     // not one to four direction words, joined as the compass expects
+    ruleOutsideWorld,  // a from-room or to-room that is no room of the world
+    ruleLoopsBack,     // a rule that leads from a room into itself
+    twoRulesFromRoom,  // a room is the from-room of two rules of one direction
+    noWayOut,          // no rule leads out of the room
+    noWayIn,           // no rule leads into the room
+};
+
+struct ExitFinding {
+    int room = 0;
+    ExitFault fault = ExitFault::none;
+    int direction = -1;  // the direction of the rule at fault: 0 north, 1 east, 2 south, 3 west
+};
+
+template <int room, ExitFault fault, int direction>
+constexpr bool exitsHold() {
+    static_assert(fault == ExitFault::none,
+                  "the exit tables break a rule: the room, the fault and the direction stand in "
+                  "this instantiation");
+    return true;
+}
+
+template <ExitFinding f>
+constexpr bool kExitsHold = exitsHold<f.room, f.fault, f.direction>();
+
+constexpr ExitFinding hintsWellFormed() {
+    for (int room = 1; room <= kRoomCount; ++room) {
+        if (!hintWellFormed(kExitHints[room])) return {room, ExitFault::hintMalformed};
+    }
+    return {};
+}
+
+// Every rule joins two different rooms of the world, and no room is the from-room of two
+// rules of one direction, so a room has at most one way out per direction.
+constexpr ExitFinding rulesSound(int direction) {
+    std::array<bool, kRoomCount + 1> from{};
+    for (const ExitRule& rule : kExitTable[static_cast<std::size_t>(direction)]) {
+        if (rule.from < 1 || rule.from > kRoomCount || rule.to < 1 || rule.to > kRoomCount) {
+            return {rule.from, ExitFault::ruleOutsideWorld, direction};
+        }
+        if (rule.to == rule.from) return {rule.from, ExitFault::ruleLoopsBack, direction};
+        if (from[rule.from]) return {rule.from, ExitFault::twoRulesFromRoom, direction};
+        from[rule.from] = true;
+    }
+    return {};
+}
+
+// Every room can be left by some rule and entered by some rule.
+constexpr ExitFinding everyRoomJoined() {
+    std::array<bool, kRoomCount + 1> out{};
+    std::array<bool, kRoomCount + 1> in{};
+    for (std::span<const ExitRule> rules : kExitTable) {
+        for (const ExitRule& rule : rules) {
+            out[rule.from] = true;
+            in[rule.to] = true;
+        }
+    }
+    for (int room = 1; room <= kRoomCount; ++room) {
+        if (!out[room]) return {room, ExitFault::noWayOut};
+        if (!in[room]) return {room, ExitFault::noWayIn};
+    }
+    return {};
+}
+
+static_assert(kExitHints[0].empty(), "there is no room 0, and so no hint of it");
+static_assert(kExitsHold<hintsWellFormed()>);
+static_assert(kExitsHold<rulesSound(0)> && kExitsHold<rulesSound(1)> && kExitsHold<rulesSound(2)> &&
+              kExitsHold<rulesSound(3)>);
+static_assert(kExitsHold<everyRoomJoined()>);
+
+}  // namespace
+
+std::string_view exitHint(int room) {
+    return room >= 1 && room <= kRoomCount ? kExitHints[room] : std::string_view{};
+}
+
+std::span<const ExitRule> exitRules(Direction direction) {
+    return kExitTable[static_cast<int>(direction)];
+}
 
 }  // namespace world::exits
