@@ -31,7 +31,7 @@ std::string Console::takeChars() {
     return queues_.takeChars();
 }
 
-void Console::limitPasses(int rate) {
+void Console::limitPasses(int rate, std::optional<double> quietUntil) {
     const double period = 1000.0 / rate;
     double now = steadyMillis();
     if (!limiterStarted_) {
@@ -42,6 +42,10 @@ void Console::limitPasses(int rate) {
     const double due = gridPoint_ + period;
     while (now < due) {
         sleepUntil(due);
+        now = steadyMillis();
+    }
+    if (quietUntil) {
+        waitForKeyEvent(*quietUntil);
         now = steadyMillis();
     }
     gridPoint_ = now - due <= 32.0 ? due : now;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,10 @@ class Console {
     std::string takeChars();
     // Blocks until something arrives from the keyboard (or a close request ends the program).
     virtual void waitForKey() = 0;
+    // Sleeps until a key event waits in the key-event queue or the game clock reads
+    // `clock` or later, whichever comes first; returns at once when either holds already.
+    // A close request still ends the program at once.
+    virtual void waitForKeyEvent(double clock) = 0;
 
     // Explicit presentation: the window shows the screen as it stands now and, until
     // automatic refresh is switched back on, only what is presented.
@@ -41,7 +46,10 @@ class Console {
     // Holds a loop to at most `rate` passes a second on one grid for the whole run: a
     // pass that comes too soon sleeps until the next point of the grid; a pass more than
     // 32 ms late starts a new grid from its own moment, so a stall brings no burst.
-    void limitPasses(int rate);
+    // With `quietUntil`, a pass that would have nothing new to show sleeps on, once its
+    // point of the grid has come, until a key event arrives or the game clock reads
+    // `quietUntil` (see waitForKeyEvent), and begins at once then.
+    void limitPasses(int rate, std::optional<double> quietUntil = std::nullopt);
 
     // Seconds on a steady clock, in whole tenths.
     virtual double gameClock() = 0;

@@ -193,10 +193,11 @@ SdlConsole::SdlConsole() {
     for (int i = 0; i < 16; ++i) {
         palette_[i] = SDL_MapRGB(canvas_->format, kPalette[i][0], kPalette[i][1], kPalette[i][2]);
     }
-    // The window starts black, like a blank screen.
+    // The canvas starts black, like a blank screen. Nothing is sent to the window yet: its
+    // first frame is the game's first screen, whole, not a blank one that the screen then
+    // replaces.
     shown_ = screen_.cells();
     SDL_FillRect(canvas_, nullptr, palette_[0]);
-    showAll();
     lastShown_ = steadyMillis();
 }
 
@@ -212,7 +213,7 @@ void SdlConsole::handle(const SDL_Event& event) {
             std::_Exit(0);
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) std::_Exit(0);
-            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) showAll();
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED && firstShown_) showAll();
             break;
         case SDL_KEYDOWN: {
             const SDL_Keysym& keysym = event.key.keysym;
@@ -263,6 +264,17 @@ void SdlConsole::waitForKey() {
     pumpWaiting();
 }
 
+void SdlConsole::waitForKeyEvent(double clock) {
+    refreshIfAuto();
+    // The game clock reads `clock` from the first whole tenth of a second at or after it.
+    const double wakeMillis = std::ceil(clock * 10.0 - 1e-6) * 100.0;
+    SDL_Event event;
+    while (queues_.eventCount() == 0 && gameClock() < clock) {
+        const int timeout = static_cast<int>(std::ceil(wakeMillis - steadyMillis()));
+        if (SDL_WaitEventTimeout(&event, std::max(timeout, 1))) handle(event);
+    }
+}
+
 void SdlConsole::sleepUntil(double millis) {
     refreshIfAuto();
     SDL_Event event;
@@ -284,14 +296,16 @@ void SdlConsole::setAutoRefresh(bool on) {
 
 void SdlConsole::screenChanged() {
     dirty_ = true;
-    if (autoRefresh_ && steadyMillis() - lastShown_ >= kRefreshMillis) {
+    // Until the first frame, the screen shows when the game first waits or presents, so
+    // that the window never shows a screen half drawn as its first.
+    if (autoRefresh_ && firstShown_ && steadyMillis() - lastShown_ >= kRefreshMillis) {
         showChangedCells();
         pumpWaiting();
     }
 }
 
 void SdlConsole::refreshIfAuto() {
-    if (autoRefresh_ && dirty_) showChangedCells();
+    if (autoRefresh_ && (dirty_ || !firstShown_)) showChangedCells();
 }
 
 void SdlConsole::drawCell(int index, const Cell& cell) {
@@ -330,6 +344,10 @@ void SdlConsole::showChangedCells() {
                                       (last - first + 1) * kGlyphWidth, kGlyphHeight};
         }
     }
+    if (!firstShown_) {
+        showAll();
+        return;
+    }
     if (count == 0) return;
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) return;
@@ -345,6 +363,7 @@ void SdlConsole::showAll() {
     if (!surface) return;
     SDL_BlitSurface(canvas_, nullptr, surface, nullptr);
     SDL_UpdateWindowSurface(window_);
+    firstShown_ = true;
 }
 
 double SdlConsole::gameClock() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "console/console.h"
@@ -60,6 +61,31 @@ void edit(std::string& typed, int keyCode) {
     }
 }
 
+// The earliest reading of the game clock after `reading` at which the clock display
+// differs from the one shown at `reading`, or the time is up. The game clock reads whole
+// tenths of a second, so the readings to come are looked at one by one; the display
+// changes at least once a second, so only a few are.
+double nextClockChange(double reading) {
+    const double doom = shell::gameState.doom;
+    const std::string shown = clockDisplay(doom - reading);
+    for (long long tenths = std::llround(reading * 10.0) + 1;; ++tenths) {
+        const double later = static_cast<double>(tenths) / 10.0;
+        const double remaining = doom - later;
+        if (remainingTenths(remaining) <= 0 || clockDisplay(remaining) != shown) return later;
+    }
+}
+
+// The clock step of a pass; returns the game clock's reading that the display shows.
+double clockStep() {
+    console::Console& out = shell::con();
+    const double reading = out.gameClock();
+    const double remaining = shell::gameState.doom - reading;
+    out.locate(kClockRow, kClockColumn);
+    out.print(clockDisplay(remaining));
+    if (remainingTenths(remaining) <= 0) gameOverScreen();
+    return reading;
+}
+
 }  // namespace
 
 std::string clockDisplay(double remaining) {
@@ -71,11 +97,7 @@ std::string clockDisplay(double remaining) {
 }
 
 void showClock() {
-    console::Console& out = shell::con();
-    const double remaining = shell::gameState.doom - out.gameClock();
-    out.locate(kClockRow, kClockColumn);
-    out.print(clockDisplay(remaining));
-    if (remainingTenths(remaining) <= 0) gameOverScreen();
+    clockStep();
 }
 
 void gameOverScreen() {
@@ -98,15 +120,24 @@ std::string grabInput() {
     const int startRow = out.cursorRow();
     out.copyToHiddenPage();
     drainKeys();
+    // Set when a pass would show nothing new until the clock display changes: the text
+    // is drawn as it stands and no key event waits. Such a pass would present the frame
+    // already on view and change nothing, so it sleeps until a key event arrives or the
+    // clock display is due to change (or the time is up) and then begins at once.
+    std::optional<double> quietUntil;
     do {
-        out.limitPasses(kPassesPerSecond);
+        out.limitPasses(kPassesPerSecond, quietUntil);
         out.restoreFromHiddenPage();
         out.locate(startRow, startCol);
         out.print(typed);
+        const std::size_t drawnLength = typed.size();
         keyCode = out.takeKeyEvent();
         edit(typed, keyCode);
-        showClock();
+        const double reading = clockStep();
         out.present();
+        // An edit always changes the length of the text.
+        quietUntil.reset();
+        if (typed.size() == drawnLength) quietUntil = nextClockChange(reading);
     } while (keyCode != kEnter);
     out.setAutoRefresh(true);
     return typed;
