@@ -33,19 +33,18 @@ std::string Console::takeChars() {
 
 void Console::limitPasses(int rate, std::optional<double> quietUntil) {
     const double period = 1000.0 / rate;
-    double now = steadyMillis();
     if (!limiterStarted_) {
         limiterStarted_ = true;
-        gridPoint_ = now;
+        gridPoint_ = steadyMillis();
         return;
     }
+    // A quiet pass first sleeps until something calls for it; then, like every pass, it
+    // keeps to the grid.
+    if (quietUntil) waitForKeyEvent(*quietUntil);
+    double now = steadyMillis();
     const double due = gridPoint_ + period;
     while (now < due) {
         sleepUntil(due);
-        now = steadyMillis();
-    }
-    if (quietUntil) {
-        waitForKeyEvent(*quietUntil);
         now = steadyMillis();
     }
     gridPoint_ = now - due <= 32.0 ? due : now;

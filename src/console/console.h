@@ -46,9 +46,10 @@ class Console {
     // Holds a loop to at most `rate` passes a second on one grid for the whole run: a
     // pass that comes too soon sleeps until the next point of the grid; a pass more than
     // 32 ms late starts a new grid from its own moment, so a stall brings no burst.
-    // With `quietUntil`, a pass that would have nothing new to show sleeps on, once its
-    // point of the grid has come, until a key event arrives or the game clock reads
-    // `quietUntil` (see waitForKeyEvent), and begins at once then.
+    // With `quietUntil`, a pass that would have nothing new to show first sleeps until a
+    // key event arrives or the game clock reads `quietUntil` (see waitForKeyEvent); it
+    // then begins at once if a period has passed since the last pass, or at the next
+    // point of the grid otherwise.
     void limitPasses(int rate, std::optional<double> quietUntil = std::nullopt);
 
     // Seconds on a steady clock, in whole tenths.

@@ -159,6 +159,8 @@ void ScriptedConsole::sleepUntil(double millis) {
     ++sleeps_;
     const auto target = static_cast<std::int64_t>(std::ceil(millis * 1000.0));
     if (target > micros_) micros_ = target;
+    // A key that woke a quiet pass is that pass's key.
+    if (queues_.eventCount() > 0) return;
     if (feed()) {
         idleRun_ = 0;
     } else if (++idleRun_ > idleLimit_) {

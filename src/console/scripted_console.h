@@ -79,12 +79,14 @@ class ScriptedConsole : public Console {
 
     // --- The script: steps taken one key event at a time. Each time the game waits for
     // a key or starts a pass of its limiter, the clock steps at the head of the script are
-    // applied and then at most one key press or release is delivered. A pass of the
-    // limiter that finds nothing delivered and nothing new to show sleeps on until the
-    // moment it names: clock steps at the head of the script move the clock on up to that
-    // moment (the rest of a step waits for the next wait), a key press or release wakes
-    // it at once, and an idle step lets it sleep until the moment. With the script used up
-    // it does not sleep: the pass goes on, and the idle limit ends the run.
+    // applied and then at most one key press or release is delivered (a pass of the
+    // limiter takes nothing new while a key event already waits). A quiet pass of the
+    // limiter (one with nothing new to show) first sleeps until the moment it names:
+    // clock steps at the head of the script move the clock on, up to that moment (the
+    // rest of a step waits for the next wait); a key press or release, or a close
+    // request, at the head arrives at once and ends the sleep; an idle step lets it sleep
+    // until the moment. With the script used up it does not sleep: the pass goes on, and
+    // the idle limit ends the run.
     void press(Key key);
     void release(Key key);
     void tap(Key key) { press(key), release(key); }
