@@ -193,6 +193,7 @@ int echo(Display* display, int intro, int keys) {
         }
         latencies.push_back(at);
     }
+    if (latencies.empty()) return 0;
     std::sort(latencies.begin(), latencies.end());
     std::printf("key-to-echo-ms median %.1f max %.1f min %.1f keys %zu\n",
                 latencies[latencies.size() / 2], latencies.back(), latencies.front(),

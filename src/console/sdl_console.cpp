@@ -10,6 +10,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "console/font.h"
 #include "console/sdl_x11.h"
@@ -279,8 +280,14 @@ void SdlConsole::sleepUntil(double millis) {
     refreshIfAuto();
     SDL_Event event;
     for (double now = steadyMillis(); now < millis; now = steadyMillis()) {
-        const int timeout = static_cast<int>(std::ceil(millis - now));
-        if (SDL_WaitEventTimeout(&event, std::max(timeout, 1))) handle(event);
+        const double left = millis - now;
+        if (left >= 1.0) {
+            // Whole milliseconds only, so that the sleep does not overshoot its moment.
+            if (SDL_WaitEventTimeout(&event, static_cast<int>(left))) handle(event);
+        } else {
+            // The last fraction of a millisecond, which the event wait cannot count.
+            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left));
+        }
     }
 }
 
