@@ -43,7 +43,7 @@ class MovementInPlay : public GameFixture {
         keys.tap(Key::Space);
     }
 
-    const std::deque<Screen>& frames() const {
+    const console::FrameLog& frames() const {
         return fresh_ ? fresh_->frames() : console.frames();
     }
 

@@ -16,13 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "scripted_console.h"
 #include "exits_support.h"
-#include "game_runner.h"
 #include "game/session.h"
-#include "world/game_state.h"
-#include "world/characters.h"
+#include "game_runner.h"
 #include "items/item_table.h"
+#include "scripted_console.h"
+#include "world/characters.h"
+#include "world/game_state.h"
 #include "world/interaction.h"
 #include "world/objects.h"
 
@@ -85,10 +85,17 @@ class FuzzConsole : public console::ScriptedConsole {
         ScriptedConsole::waitForKey();
     }
 
+    // A quiet prompt waits here for the next key; the next line is typed then.
+    void waitForKeyEvent(double clock) override {
+        observe();
+        if (scriptDone() && !expected_) typeLine();
+        ScriptedConsole::waitForKeyEvent(clock);
+    }
+
   protected:
     void sleepUntil(double millis) override {
         observe();
-        if (scriptDone()) typeLine();
+        if (scriptDone() && !expected_) typeLine();
         ScriptedConsole::sleepUntil(millis);
     }
 
@@ -109,12 +116,13 @@ class FuzzConsole : public console::ScriptedConsole {
             expected_.reset();
             return;
         }
-        if (!scriptDone()) return;
+        // The line is the command's once the input line has taken its key events and the
+        // next prompt has emptied the queue of what was left.
+        if (!scriptDone() || pendingEvents() != 0) return;
         ++totals_.lines;
         if (state_->command != *expected_ && totals_.mismatches.size() < 10) {
             totals_.mismatches.push_back("typed \"" + *expected_ +
-                                         "\", the command routine got \"" + state_->command +
-                                         "\"");
+                                         "\", the command routine got \"" + state_->command + "\"");
         }
         expected_.reset();
     }

@@ -236,6 +236,74 @@ TEST_F(InputLine, ClockCountsDownOnRowTwo) {
     EXPECT_EQ(console.frames().back()[1].substr(31), " [   358:30  ]");
 }
 
+namespace {
+
+// A scripted console that notes the moment of every presented frame.
+class TimedConsole : public console::ScriptedConsole {
+  public:
+    void present() override {
+        millis.push_back(steadyMillis());
+        ScriptedConsole::present();
+    }
+    std::vector<double> millis;
+};
+
+// The clock display of every presented frame.
+std::vector<std::string> clocks(const console::ScriptedConsole& c) {
+    std::vector<std::string> out;
+    for (const auto& frame : c.frames()) out.push_back(frame[1].substr(31));
+    return out;
+}
+
+}  // namespace
+
+TEST_F(InputLine, AQuietPromptWakesWhenTheClockDisplayChangesAndNotBetween) {
+    TimedConsole timed;
+    timed.setIdleLimit(3);
+    timed.advance(10.0);  // ten seconds without a key
+    timed.tap(Key::Enter);
+    timed.locate(23, 1);
+    timed.print("> ", false);
+    EXPECT_EQ(readLineOn(timed), "");
+    // A pass at the start, one at each tenth where the display turns to the next second,
+    // and the one that takes Enter when it arrives.
+    std::vector<double> expected = {0};
+    for (int s = 0; s < 10; ++s) expected.push_back(s * 1000.0 + 600.0);
+    expected.push_back(10000.0);
+    ASSERT_EQ(timed.millis.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(timed.millis[i], expected[i], 0.01) << "pass " << i + 1;
+    std::vector<std::string> shown = {" [   360: 0  ]"};
+    for (int s = 59; s >= 50; --s) shown.push_back(" [   359:" + std::to_string(s) + "  ]");
+    shown.push_back(" [   359:50  ]");
+    EXPECT_EQ(clocks(timed), shown);
+}
+
+TEST_F(InputLine, AKeyAfterAQuietMomentIsTakenAtOnceAndShowsOnePassLater) {
+    TimedConsole timed;
+    timed.setIdleLimit(3);
+    timed.advance(0.25);
+    timed.tap(Key::X);
+    timed.advance(0.25);
+    timed.tap(Key::Y);
+    timed.tap(Key::Enter);
+    timed.locate(23, 1);
+    timed.print("> ", false);
+    EXPECT_EQ(readLineOn(timed), "XY");
+    const double period = 1000.0 / 30;
+    // X down at 250 ms, taken at once; its frame shows the text before it, the next pass
+    // shows X and takes X up. Y down arrives 250 ms later, a burst of Y up and Enter
+    // follows pass for pass.
+    const std::vector<double> expected = {
+        0, 250, 250 + period, 500 + period, 500 + 2 * period, 500 + 3 * period};
+    ASSERT_EQ(timed.millis.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(timed.millis[i], expected[i], 0.01) << "pass " << i + 1;
+    std::vector<std::string> promptRows;
+    for (const auto& frame : timed.frames()) promptRows.push_back(frame[22]);
+    EXPECT_EQ(promptRows, (std::vector<std::string>{">", ">", "> X", "> X", "> XY", "> XY"}));
+}
+
 // The command routine at a prompt whose time runs out: the input line gives up and the
 // game-over page ends the program.
 class TimeOut : public InputLine {
@@ -282,6 +350,33 @@ TEST_F(TimeOut, ExactlyZeroEndsTheGame) {
     console.tap(Key::Space);
     EXPECT_TRUE(runToEnd());
     expectGameOverScreen();
+}
+
+TEST_F(TimeOut, TheDeadlineWakesAQuietPromptAtOnce) {
+    TimedConsole timed;
+    game::Session played(timed);
+    played.state.deadline = session.state.deadline;
+    timed.advanceNow(21598.0);
+    timed.advance(100.0);  // nobody types; the time runs out on the way
+    timed.locate(23, 1);
+    try {
+        game::doCommand(played);
+        FAIL() << "returned";
+    } catch (const console::ScriptExhausted&) {
+        // The end-of-program prompt waits with the script used up.
+    }
+    // Two, one and no seconds left, then the game-over screen as the clock reaches the
+    // deadline, not a moment later.
+    const std::vector<double> expected = {21598000.0, 21598600.0, 21599600.0, 21600000.0};
+    ASSERT_EQ(timed.millis.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(timed.millis[i], expected[i], 0.01) << "frame " << i + 1;
+    std::vector<std::string> shown;
+    for (std::size_t i = 0; i + 1 < timed.frames().size(); ++i)
+        shown.push_back(timed.frames()[i][1].substr(31));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{" [     0: 2  ]", " [     0: 1  ]", " [     0: 0  ]"}));
+    EXPECT_EQ(timed.frames().back()[0], "__Game Over" + std::string(68, '_'));
 }
 
 TEST_F(TimeOut, TimeUsedUpOnAnotherScreenEndsTheGameOnTheFirstPass) {

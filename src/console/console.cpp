@@ -37,14 +37,17 @@ void Console::waitKey() {
     while (takeChars().empty()) waitForKey();
 }
 
-void Console::limitPasses(int rate) {
+void Console::limitPasses(int rate, std::optional<double> quietUntil) {
     const double period = 1000.0 / rate;
-    double now = steadyMillis();
     if (!limiterStarted_) {
         limiterStarted_ = true;
-        gridPoint_ = now;
+        gridPoint_ = steadyMillis();
         return;
     }
+    // A quiet pass first sleeps until something calls for it; then, like every pass, it
+    // keeps to the grid.
+    if (quietUntil) waitForKeyEvent(*quietUntil);
+    double now = steadyMillis();
     const double due = gridPoint_ + period;
     while (now < due) {
         sleepUntil(due);

@@ -57,13 +57,28 @@ std::string clockDisplay(double remaining) {
 
 namespace {
 
+// The earliest reading of the game clock after `reading` at which the clock display
+// differs from the one shown at `reading`, or the time is up. The game clock reads whole
+// tenths of a second, so the readings to come are looked at one by one; the display
+// changes at least once a second, so only a few are.
+double nextClockChange(double reading, double deadline) {
+    const std::string shown = clockDisplay(deadline - reading);
+    for (long long tenths = std::llround(reading * 10.0) + 1;; ++tenths) {
+        const double later = static_cast<double>(tenths) / 10.0;
+        const double remaining = deadline - later;
+        if (remainingTenths(remaining) <= 0 || clockDisplay(remaining) != shown) return later;
+    }
+}
+
 // The clock step of one pass: draws the remaining time on row 2, columns 32-45. Returns
-// false once no time is left.
-bool showClock(console::Console& out, double deadline) {
-    const double remaining = deadline - out.gameClock();
+// the game clock's reading that the display shows, or nothing once no time is left.
+std::optional<double> clockStep(console::Console& out, double deadline) {
+    const double reading = out.gameClock();
+    const double remaining = deadline - reading;
     out.locate(kClockRow, kClockColumn);
     out.print(clockDisplay(remaining));
-    return remainingTenths(remaining) > 0;
+    if (remainingTenths(remaining) <= 0) return std::nullopt;
+    return reading;
 }
 
 }  // namespace
@@ -75,15 +90,25 @@ std::optional<std::string> grabInput(console::Console& out, double deadline) {
     const int startRow = out.cursorRow();
     out.copyToHiddenPage();
     drainKeys(out);
+    // Set when a pass would show nothing new until the clock display changes: the text
+    // is drawn as it stands and no key event waits. Such a pass would present the frame
+    // already on view and change nothing, so it sleeps until a key event arrives or the
+    // clock display is due to change (or the time is up) and then begins at once.
+    std::optional<double> quietUntil;
     do {
-        out.limitPasses(kPassesPerSecond);
+        out.limitPasses(kPassesPerSecond, quietUntil);
         out.restoreFromHiddenPage();
         out.locate(startRow, startCol);
         out.print(typed);
+        const std::size_t drawnLength = typed.size();
         keyCode = out.takeKeyEvent();
         edit(typed, keyCode);
-        if (!showClock(out, deadline)) return std::nullopt;
+        const std::optional<double> reading = clockStep(out, deadline);
+        if (!reading) return std::nullopt;
         out.present();
+        // An edit always changes the length of the text.
+        quietUntil.reset();
+        if (typed.size() == drawnLength) quietUntil = nextClockChange(*reading, deadline);
     } while (keyCode != kEnter);
     out.setAutoRefresh(true);
     return typed;

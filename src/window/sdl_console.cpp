@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "font.h"
 #include "sdl_x11.h"
@@ -244,10 +245,11 @@ SdlConsole::SdlConsole() {
     for (int i = 0; i < 16; ++i) {
         palette_[i] = SDL_MapRGB(canvas_->format, kPalette[i][0], kPalette[i][1], kPalette[i][2]);
     }
-    // The window starts black, like a blank screen.
+    // The canvas starts black, like a blank screen. Nothing is sent to the window yet: its
+    // first frame is the game's first screen, whole, not a blank one that the screen then
+    // replaces.
     shown_ = screen_.cells();
     SDL_FillRect(canvas_, nullptr, palette_[0]);
-    showAll();
     lastShown_ = steadyMillis();
 }
 
@@ -264,9 +266,10 @@ void SdlConsole::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) std::_Exit(0);
             // A window exposed again, or given a new size (its surface is then a new,
-            // blank one), is drawn again in full.
-            if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            // blank one), is drawn again in full once the first frame has been shown.
+            if ((event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                 event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) &&
+                firstShown_) {
                 showAll();
             }
             break;
@@ -328,12 +331,29 @@ void SdlConsole::waitForKey() {
     pumpWaiting();
 }
 
+void SdlConsole::waitForKeyEvent(double clock) {
+    refreshIfAuto();
+    // The game clock reads `clock` from the first whole tenth of a second at or after it.
+    const double wakeMillis = std::ceil(clock * 10.0 - 1e-6) * 100.0;
+    SDL_Event event;
+    while (queues_.eventCount() == 0 && gameClock() < clock) {
+        const int timeout = static_cast<int>(std::ceil(wakeMillis - steadyMillis()));
+        if (SDL_WaitEventTimeout(&event, std::max(timeout, 1))) handle(event);
+    }
+}
+
 void SdlConsole::sleepUntil(double millis) {
     refreshIfAuto();
     SDL_Event event;
     for (double now = steadyMillis(); now < millis; now = steadyMillis()) {
-        const int timeout = static_cast<int>(std::ceil(millis - now));
-        if (SDL_WaitEventTimeout(&event, std::max(timeout, 1))) handle(event);
+        const double left = millis - now;
+        if (left >= 1.0) {
+            // Whole milliseconds only, so that the sleep does not overshoot its moment.
+            if (SDL_WaitEventTimeout(&event, static_cast<int>(left))) handle(event);
+        } else {
+            // The last fraction of a millisecond, which the event wait cannot count.
+            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left));
+        }
     }
 }
 
@@ -349,14 +369,16 @@ void SdlConsole::setAutoRefresh(bool on) {
 
 void SdlConsole::screenChanged() {
     dirty_ = true;
-    if (autoRefresh_ && steadyMillis() - lastShown_ >= kRefreshMillis) {
+    // Until the first frame, the screen shows when the game first waits or presents, so
+    // that the window never shows a screen half drawn as its first.
+    if (autoRefresh_ && firstShown_ && steadyMillis() - lastShown_ >= kRefreshMillis) {
         showChangedCells();
         pumpWaiting();
     }
 }
 
 void SdlConsole::refreshIfAuto() {
-    if (autoRefresh_ && dirty_) showChangedCells();
+    if (autoRefresh_ && (dirty_ || !firstShown_)) showChangedCells();
 }
 
 void SdlConsole::drawCell(int index, const Cell& cell) {
@@ -395,6 +417,10 @@ void SdlConsole::showChangedCells() {
                                       (last - first + 1) * kGlyphWidth, kGlyphHeight};
         }
     }
+    if (!firstShown_) {
+        showAll();
+        return;
+    }
     sendToWindow(rects, count);
 }
 
@@ -407,6 +433,7 @@ void SdlConsole::showAll() {
     }
     const SDL_Rect whole{0, 0, kWindowWidth, kWindowHeight};
     sendToWindow(&whole, 1);
+    firstShown_ = true;
 }
 
 void SdlConsole::sendToWindow(const SDL_Rect* areas, int count) {

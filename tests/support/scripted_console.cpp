@@ -59,7 +59,7 @@ void ScriptedConsole::release(Key key) {
     script_.push_back({StepKind::Release, key});
 }
 void ScriptedConsole::advance(double seconds) {
-    script_.push_back({StepKind::Advance, Key::A, seconds});
+    script_.push_back({StepKind::Advance, Key::A, toMicros(seconds)});
 }
 void ScriptedConsole::requestClose() {
     script_.push_back({StepKind::Close});
@@ -102,7 +102,7 @@ bool ScriptedConsole::feed() {
         script_.pop_front();
         switch (step.kind) {
             case StepKind::Advance:
-                advanceNow(step.seconds);
+                micros_ += step.micros;
                 continue;
             case StepKind::Close:
                 throw ProgramEnded{0, true};
@@ -123,10 +123,44 @@ void ScriptedConsole::waitForKey() {
     if (!feed()) throw ScriptExhausted();
 }
 
+void ScriptedConsole::waitForKeyEvent(double clock) {
+    // The clock reads `clock` from the first whole tenth of a second at or after it.
+    const std::int64_t wake = static_cast<std::int64_t>(std::ceil(clock * 10.0 - 1e-6)) * 100000;
+    while (queues_.eventCount() == 0 && micros_ < wake) {
+        // With the script used up the test is over: the pass goes on at once, and the idle
+        // limit of the limiter's waits ends the run as it would without the sleep.
+        if (script_.empty()) return;
+        Step& step = script_.front();
+        switch (step.kind) {
+            case StepKind::Advance:
+                if (micros_ + step.micros > wake) {
+                    step.micros -= wake - micros_;
+                    micros_ = wake;
+                    return;
+                }
+                micros_ += step.micros;
+                script_.pop_front();
+                continue;
+            case StepKind::Idle:
+                script_.pop_front();
+                micros_ = wake;
+                return;
+            case StepKind::Press:
+            case StepKind::Release:
+            case StepKind::Close:
+                feed();
+                idleRun_ = 0;
+                return;
+        }
+    }
+}
+
 void ScriptedConsole::sleepUntil(double millis) {
     ++sleeps_;
     const auto target = static_cast<std::int64_t>(std::ceil(millis * 1000.0));
     if (target > micros_) micros_ = target;
+    // A key that woke a quiet pass is that pass's key.
+    if (queues_.eventCount() > 0) return;
     if (feed()) {
         idleRun_ = 0;
     } else if (++idleRun_ > idleLimit_) {
@@ -135,8 +169,13 @@ void ScriptedConsole::sleepUntil(double millis) {
 }
 
 void ScriptedConsole::present() {
-    if (frames_.size() == kKeptFrames) frames_.pop_front();
-    frames_.push_back(rows());
+    // A frame like the last one shares its rows rather than copying all thirty again.
+    if (framesPresented_ > 0 && screen_.cells() == lastPresented_) {
+        frames_.push(frames_.last(), kKeptFrames);
+    } else {
+        frames_.push(std::make_shared<const FrameLog::Frame>(rows()), kKeptFrames);
+        lastPresented_ = screen_.cells();
+    }
     ++framesPresented_;
     autoRefresh_ = false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,10 @@ class Console {
     // one key press that types something and takes it. Shift, Ctrl, Alt and the lock keys
     // do not end it.
     void waitKey();
+    // Sleeps until a key event waits in the key-event queue or the game clock reads
+    // `clock` or later, whichever comes first; returns at once when either holds already.
+    // A close request still ends the program at once.
+    virtual void waitForKeyEvent(double clock) = 0;
 
     // Explicit presentation: the window shows the screen as it stands now and, until
     // automatic refresh is switched back on, only what is presented.
@@ -45,7 +50,11 @@ class Console {
     // Holds a loop to at most `rate` passes a second on one grid for the whole run: a
     // pass that comes too soon sleeps until the next point of the grid; a pass more than
     // 32 ms late starts a new grid from its own moment, so a stall brings no burst.
-    void limitPasses(int rate);
+    // With `quietUntil`, a pass that would have nothing new to show first sleeps until a
+    // key event arrives or the game clock reads `quietUntil` (see waitForKeyEvent); it
+    // then begins at once if a period has passed since the last pass, or at the next
+    // point of the grid otherwise.
+    void limitPasses(int rate, std::optional<double> quietUntil = std::nullopt);
 
     // Seconds on a steady clock, in whole tenths.
     virtual double gameClock() = 0;

@@ -33,6 +33,7 @@ class SdlConsole : public Console {
     SdlConsole& operator=(const SdlConsole&) = delete;
 
     void waitForKey() override;
+    void waitForKeyEvent(double clock) override;
     void present() override;
     void setAutoRefresh(bool on) override;
     double gameClock() override;
@@ -70,7 +71,8 @@ class SdlConsole : public Console {
     std::array<std::uint32_t, 16> palette_{};
     Keyboard keyboard_;
     bool autoRefresh_ = true;
-    bool dirty_ = false;  // the screen changed since it was last shown
+    bool dirty_ = false;       // the screen changed since it was last shown
+    bool firstShown_ = false;  // the window has shown its first frame
     double lastShown_ = 0;
     std::uint64_t keyEvents_ = 0;  // key events queued so far
 };
