@@ -12,6 +12,12 @@ namespace {
 
 using MovementCommands = GameFixture;
 
+// Sets the command of the turn. The text is built into a string of its own and moved in:
+// assigning a literal straight to the game state's string goes through the library's
+// in-place replace, which must allow for the text lying inside the string itself, and GCC
+// at -O3 then warns of overlapping copies (-Wrestrict) that cannot happen.
+void command(std::string_view text) { shell::gameState.cmd = std::string(text); }
+
 // The movement group as the command chain tries it: north, east, south, west, stopping at
 // the first handler that moves.
 bool tryMovement() {
@@ -21,7 +27,7 @@ bool tryMovement() {
 
 TEST_F(MovementCommands, NorthFromTheStartRoomGoesOneRoomOnly) {
     shell::gameState.r = 1;
-    shell::gameState.cmd = "N";
+    command("N");
     EXPECT_TRUE(world::exits::goNorth());
     EXPECT_EQ(shell::gameState.r, 2);  // room 2 has a north rule of its own, to 14
     EXPECT_EQ(shell::gameState.cmd, "N");
@@ -43,7 +49,7 @@ TEST_F(MovementCommands, EveryCommandWordMovesItsWay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " \"" << c.cmd << '"');
         shell::gameState.r = static_cast<float>(c.from);
-        shell::gameState.cmd = std::string(c.cmd);
+        command(c.cmd);
         EXPECT_TRUE(tryMovement());
         EXPECT_EQ(shell::gameState.r, c.to);
     }
@@ -79,7 +85,7 @@ TEST_F(MovementCommands, OtherTextsAndMissingExitsLeaveTheRoomAlone) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.room << " \"" << c.cmd << '"');
         shell::gameState.r = static_cast<float>(c.room);
-        shell::gameState.cmd = std::string(c.cmd);
+        command(c.cmd);
         EXPECT_FALSE(tryMovement());
         EXPECT_EQ(shell::gameState.r, c.room);
     }
@@ -88,12 +94,12 @@ TEST_F(MovementCommands, OtherTextsAndMissingExitsLeaveTheRoomAlone) {
 TEST_F(MovementCommands, EachHandlerAnswersOnlyItsOwnWords) {
     // Room 2 can be left north, east and south: a handler must not act on another's words.
     shell::gameState.r = 2;
-    shell::gameState.cmd = "N";
+    command("N");
     EXPECT_FALSE(world::exits::goEast());
     EXPECT_FALSE(world::exits::goSouth());
     EXPECT_FALSE(world::exits::goWest());
     EXPECT_EQ(shell::gameState.r, 2);
-    shell::gameState.cmd = "SOUTH";
+    command("SOUTH");
     EXPECT_FALSE(world::exits::goNorth());
     EXPECT_FALSE(world::exits::goEast());
     EXPECT_EQ(shell::gameState.r, 2);
@@ -103,7 +109,7 @@ TEST_F(MovementCommands, EachHandlerAnswersOnlyItsOwnWords) {
 
 TEST_F(MovementCommands, AMoveChangesNothingButTheRoom) {
     shell::gameState.r = 28;
-    shell::gameState.cmd = "GO EAST";
+    command("GO EAST");
     shell::gameState.gotLantern = 1;
     shell::gameState.doom = 1234.5;
     EXPECT_TRUE(world::exits::goEast());

@@ -9,6 +9,7 @@
 #include "console/console.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "console/sdl_x11.h"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -17,6 +18,11 @@ union SDL_Event;
 namespace console {
 
 class Font;
+
+// Draws rows of cells in white on black and scales the picture to size x size pixels, each
+// pixel the average of the area of the picture that it covers, with the levels stretched
+// so that the brightest pixel is white. The window icon and the icon files are drawn so.
+IconPicture renderIcon(const Font& font, const std::vector<std::string>& rows, int size);
 
 // The game's window: a 640x480 SDL2 window showing the 80x30 screen in 8x16 glyphs.
 // Everything runs on the game's thread: the window handles its events whenever the game

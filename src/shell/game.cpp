@@ -32,13 +32,13 @@ const std::vector<std::string_view> kIconPicture = {
     "#  #  #  #######  ####  #####  #", "################################",
 };
 
-void setIcon() {
+}  // namespace
+
+std::vector<std::string> iconRows() {
     std::vector<std::string> rows;
     for (std::string_view row : kIconPicture) rows.push_back(mazeGlyphs(row));
-    con().setIcon(rows);
+    return rows;
 }
-
-}  // namespace
 
 void startup() {
     console::Console& out = con();
@@ -48,7 +48,7 @@ void startup() {
     // on black only.
     out.setColors(15, 0);
     out.clear();
-    setIcon();
+    out.setIcon(iconRows());
     for (const world::items::ItemRecord& item : world::items::itemTable) {
         gameState.*item.flag = item.startValue;
     }

@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -41,7 +42,7 @@ const std::string kOutDir = WINDOW_TEST_OUTPUT_DIR;  // where the screenshots ar
 std::string scratch(const std::string& name) {
     static const struct Folder {
         Folder() {
-            char pattern[] = "/tmp/vault-window-test-XXXXXX";
+            char pattern[] = "/tmp/quarrows-dusk-window-test-XXXXXX";
             if (mkdtemp(pattern)) path = pattern;
         }
         ~Folder() {
@@ -344,7 +345,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       : "CtrlBreak");
     });
 
-TEST_F(WindowTest, IconComesInBothSizesAsTheAverageOfItsGlyphs) {
+TEST_F(WindowTest, IconComesInBothSizesAsTheAverageOfItsGlyphsBrightenedToWhite) {
     ASSERT_NO_FATAL_FAILURE(startProbe());
     // SDL sets its own icon first; the console then replaces it with both sizes.
     std::vector<std::uint32_t> values;
@@ -370,27 +371,36 @@ TEST_F(WindowTest, IconComesInBothSizesAsTheAverageOfItsGlyphs) {
         ASSERT_EQ(values[at], static_cast<std::uint32_t>(size));
         ASSERT_EQ(values[at + 1], static_cast<std::uint32_t>(size));
         at += 2;
+        // The lit source pixels under each icon pixel; the fullest block shows white.
         const int block = side / size;
-        int wrong = 0;
-        int grey = 0;
+        std::vector<int> counts;
         for (int y = 0; y < size; ++y) {
             for (int x = 0; x < size; ++x) {
                 int count = 0;
                 for (int dy = 0; dy < block; ++dy) {
                     for (int dx = 0; dx < block; ++dx) count += lit(x * block + dx, y * block + dy);
                 }
-                const double level = 255.0 * count / (block * block);
-                const std::uint32_t pixel = values[at++];
-                const int g = static_cast<int>(pixel & 0xFF);
-                const bool ok = (pixel >> 24) == 0xFF && ((pixel >> 16) & 0xFF) == (pixel & 0xFF) &&
-                                ((pixel >> 8) & 0xFF) == (pixel & 0xFF) &&
-                                std::abs(g - level) <= 0.5;
-                wrong += !ok;
-                grey += g > 0 && g < 255;
+                counts.push_back(count);
             }
+        }
+        const int fullest = *std::max_element(counts.begin(), counts.end());
+        ASSERT_GT(fullest, 0);
+        int wrong = 0;
+        int grey = 0;
+        int white = 0;
+        for (const int count : counts) {
+            const double level = 255.0 * count / fullest;
+            const std::uint32_t pixel = values[at++];
+            const int g = static_cast<int>(pixel & 0xFF);
+            const bool ok = (pixel >> 24) == 0xFF && ((pixel >> 16) & 0xFF) == (pixel & 0xFF) &&
+                            ((pixel >> 8) & 0xFF) == (pixel & 0xFF) && std::abs(g - level) <= 0.5;
+            wrong += !ok;
+            grey += g > 0 && g < 255;
+            white += g == 255;
         }
         EXPECT_EQ(wrong, 0) << size << "x" << size << " icon";
         EXPECT_GT(grey, 0) << "the " << size << "x" << size << " icon was not averaged";
+        EXPECT_GT(white, 0) << "the " << size << "x" << size << " icon has no white pixel";
     }
 }
 
