@@ -16,7 +16,9 @@ using MovementCommands = GameFixture;
 // assigning a literal straight to the game state's string goes through the library's
 // in-place replace, which must allow for the text lying inside the string itself, and GCC
 // at -O3 then warns of overlapping copies (-Wrestrict) that cannot happen.
-void command(std::string_view text) { shell::gameState.cmd = std::string(text); }
+void command(std::string_view text) {
+    shell::gameState.cmd = std::string(text);
+}
 
 // The movement group as the command chain tries it: north, east, south, west, stopping at
 // the first handler that moves.

@@ -465,6 +465,48 @@ TEST_F(WindowTest, GamePlaysFromTheTitleScreenToTheFarewell) {
     EXPECT_EQ(probeExit(3s), 0);
 }
 
+// The game as installed: `cmake --install` into a folder of its own puts the binary, the
+// icon files and the menu entry there, and the menu entry's command starts the game.
+TEST_F(WindowTest, InstalledGameStartsFromItsMenuEntry) {
+    const std::string prefix = scratch("installed");
+    const auto install =
+        wintest::run({CMAKE_COMMAND, "--install", BUILD_DIR, "--prefix", prefix}, {}, 60s);
+    ASSERT_EQ(install.status, 0) << install.out;
+
+    // PNG files whose header gives each size as width and height.
+    auto bigEndian = [](int v) {
+        std::string bytes;
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes += static_cast<char>((v >> shift) & 0xFF);
+        return bytes;
+    };
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        const std::string side = std::to_string(size);
+        const std::string png = wintest::readFile(prefix + "/share/icons/hicolor/" + side + "x" +
+                                                  side + "/apps/quarrows-dusk.png");
+        ASSERT_GE(png.size(), 24u) << side;
+        EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1A\n") << side;
+        EXPECT_EQ(png.substr(12, 12), "IHDR" + bigEndian(size) + bigEndian(size)) << side;
+    }
+
+    std::istringstream entry(
+        wintest::readFile(prefix + "/share/applications/quarrows-dusk.desktop"));
+    std::string line;
+    std::string exec;
+    std::string icon;
+    while (std::getline(entry, line)) {
+        if (line.rfind("Exec=", 0) == 0) exec = line.substr(5);
+        if (line.rfind("Icon=", 0) == 0) icon = line.substr(5);
+    }
+    EXPECT_EQ(exec, prefix + "/bin/quarrows-dusk");
+    EXPECT_EQ(icon, "quarrows-dusk");
+    ASSERT_FALSE(exec.empty());
+
+    ASSERT_NO_FATAL_FAILURE(startProgram({exec}, "Vault Beneath Quarrow's Dusk"));
+    const auto wrong = awaitScreen(gameScreenAfter(""), "installed_title.png");
+    EXPECT_TRUE(wrong.empty()) << describe(wrong);
+}
+
 class NoDisplay : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(NoDisplay, PrintsOneLineAndExitsWithStatusOne) {
