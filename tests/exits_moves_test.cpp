@@ -12,6 +12,14 @@ namespace {
 
 using MovementCommands = GameFixture;
 
+// Sets the command of the turn. The text is built into a string of its own and moved in:
+// assigning a literal straight to the game state's string goes through the library's
+// in-place replace, which must allow for the text lying inside the string itself, and GCC
+// at -O3 then warns of overlapping copies (-Wrestrict) that cannot happen.
+void command(world::GameState& state, std::string_view text) {
+    state.command = std::string(text);
+}
+
 // The movement group as the command chain tries it: north, east, south, west, stopping at
 // the first handler that moves.
 bool tryMovement(world::GameState& state) {
@@ -21,7 +29,7 @@ bool tryMovement(world::GameState& state) {
 
 TEST_F(MovementCommands, NorthFromTheStartRoomGoesOneRoomOnly) {
     session.state.room = 1;
-    session.state.command = "N";
+    command(session.state, "N");
     EXPECT_TRUE(world::exits::goNorth(session.state));
     EXPECT_EQ(session.state.room, 2);  // room 2 has a north rule of its own, to 14
     EXPECT_EQ(session.state.command, "N");
@@ -43,7 +51,7 @@ TEST_F(MovementCommands, EveryCommandWordMovesItsWay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " \"" << c.cmd << '"');
         session.state.room = c.from;
-        session.state.command = std::string(c.cmd);
+        command(session.state, c.cmd);
         EXPECT_TRUE(tryMovement(session.state));
         EXPECT_EQ(session.state.room, c.to);
     }
@@ -79,7 +87,7 @@ TEST_F(MovementCommands, OtherTextsAndMissingExitsLeaveTheRoomAlone) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.room << " \"" << c.cmd << '"');
         session.state.room = c.room;
-        session.state.command = std::string(c.cmd);
+        command(session.state, c.cmd);
         EXPECT_FALSE(tryMovement(session.state));
         EXPECT_EQ(session.state.room, c.room);
     }
@@ -88,12 +96,12 @@ TEST_F(MovementCommands, OtherTextsAndMissingExitsLeaveTheRoomAlone) {
 TEST_F(MovementCommands, EachHandlerAnswersOnlyItsOwnWords) {
     // Room 2 can be left north, east and south: a handler must not act on another's words.
     session.state.room = 2;
-    session.state.command = "N";
+    command(session.state, "N");
     EXPECT_FALSE(world::exits::goEast(session.state));
     EXPECT_FALSE(world::exits::goSouth(session.state));
     EXPECT_FALSE(world::exits::goWest(session.state));
     EXPECT_EQ(session.state.room, 2);
-    session.state.command = "SOUTH";
+    command(session.state, "SOUTH");
     EXPECT_FALSE(world::exits::goNorth(session.state));
     EXPECT_FALSE(world::exits::goEast(session.state));
     EXPECT_EQ(session.state.room, 2);
@@ -103,7 +111,7 @@ TEST_F(MovementCommands, EachHandlerAnswersOnlyItsOwnWords) {
 
 TEST_F(MovementCommands, AMoveChangesNothingButTheRoom) {
     session.state.room = 28;
-    session.state.command = "GO EAST";
+    command(session.state, "GO EAST");
     session.state.take(world::Item::Lantern);
     session.state.deadline = 1234.5;
     EXPECT_TRUE(world::exits::goEast(session.state));

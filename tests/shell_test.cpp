@@ -264,7 +264,10 @@ TEST_F(Shell, HelpScreenWaitsForAFreshKeyThenTheRoomIsRedrawn) {
     play();
     EXPECT_EQ(console.row(1), "");
     EXPECT_EQ(console.row(2), std::string(79, '_'));
-    EXPECT_EQ(console.row(3), "\\" + std::string(77, ' ') + "\\");
+    // The box's blank row, built by appending: a literal put before a string goes through
+    // the string's in-place insert, for which GCC at -O3 warns (-Wrestrict) of overlapping
+    // copies that cannot happen.
+    EXPECT_EQ(console.row(3), std::string("\\").append(77, ' ').append("\\"));
     EXPECT_EQ(console.row(4),
               "\\ Vault Beneath Quarrow's Dusk - Basic Controls                               \\");
     EXPECT_EQ(console.row(13),

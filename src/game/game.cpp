@@ -29,16 +29,16 @@ const std::vector<std::string_view> kIconPicture = {
     "#  #  #  #######  ####  #####  #", "################################",
 };
 
-void setIcon(console::Console& out) {
-    std::vector<std::string> rows;
-    for (std::string_view row : kIconPicture) rows.push_back(mazeGlyphs(row));
-    out.setIcon(rows);
-}
-
 // The length of a game: six hours of the game clock.
 constexpr double kGameSeconds = 360 * 60;
 
 }  // namespace
+
+std::vector<std::string> iconRows() {
+    std::vector<std::string> rows;
+    for (std::string_view row : kIconPicture) rows.push_back(mazeGlyphs(row));
+    return rows;
+}
 
 void startup(Session& session) {
     console::Console& out = session.out;
@@ -47,7 +47,7 @@ void startup(Session& session) {
     // on black only.
     out.setColors(15, 0);
     out.clear();
-    setIcon(out);
+    out.setIcon(iconRows());
     session.state = world::items::startState();
 }
 

@@ -149,9 +149,10 @@ bool isCloseKey(const SDL_Keysym& keysym) {
     return pause && (keysym.mod & KMOD_CTRL);
 }
 
-// Draws rows of cells in white on black and scales the picture to size x size pixels,
-// each pixel the average of the area of the picture that it covers.
-IconPicture renderIcon(const Font& font, const std::vector<std::string>& rows, int size) {
+}  // namespace
+
+IconPicture renderIcon(const std::vector<std::string>& rows, int size) {
+    const Font& font = Font::builtIn();
     std::size_t columns = 0;
     for (const std::string& row : rows) columns = std::max(columns, row.size());
     const int width = static_cast<int>(columns) * kGlyphWidth;
@@ -187,7 +188,8 @@ IconPicture renderIcon(const Font& font, const std::vector<std::string>& rows, i
     };
     const auto across = spans(width);
     const auto down = spans(height);
-    const double area = static_cast<double>(width) / size * height / size;
+    std::vector<double> covered(icon.argb.size());
+    double brightest = 0;
     for (int ty = 0; ty < size; ++ty) {
         for (int tx = 0; tx < size; ++tx) {
             double sum = 0;
@@ -195,15 +197,19 @@ IconPicture renderIcon(const Font& font, const std::vector<std::string>& rows, i
                 for (const Share& x : across[tx])
                     sum += lit(x.index, y.index) * x.weight * y.weight;
             }
-            const auto grey = static_cast<std::uint32_t>(std::lround(255.0 * sum / area));
-            icon.argb[static_cast<std::size_t>(ty) * size + tx] =
-                0xFF000000u | grey << 16 | grey << 8 | grey;
+            covered[static_cast<std::size_t>(ty) * size + tx] = sum;
+            brightest = std::max(brightest, sum);
         }
+    }
+    // A thin glyph lights only part of the area that one icon pixel covers; the levels are
+    // stretched so that the brightest pixel is white and the picture stands out.
+    for (std::size_t i = 0; i < covered.size(); ++i) {
+        const auto grey = static_cast<std::uint32_t>(
+            brightest > 0 ? std::lround(255.0 * covered[i] / brightest) : 0);
+        icon.argb[i] = 0xFF000000u | grey << 16 | grey << 8 | grey;
     }
     return icon;
 }
-
-}  // namespace
 
 SdlConsole::SdlConsole() {
     try {
@@ -475,8 +481,8 @@ void SdlConsole::setCaption(std::string_view caption) {
 }
 
 void SdlConsole::setIcon(const std::vector<std::string>& rows) {
-    const IconPicture large = renderIcon(*font_, rows, 32);
-    const IconPicture small = renderIcon(*font_, rows, 16);
+    const IconPicture large = renderIcon(rows, 32);
+    const IconPicture small = renderIcon(rows, 16);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<std::uint32_t*>(large.argb.data()), large.size, large.size, 32, large.size * 4,
         SDL_PIXELFORMAT_ARGB8888);

@@ -19,11 +19,11 @@
 #include <vector>
 
 #include "font.h"
-#include "scripted_console.h"
 #include "game_runner.h"
 #include "image.h"
 #include "probe_screen.h"
 #include "process.h"
+#include "scripted_console.h"
 
 namespace wintest {
 
@@ -41,7 +41,7 @@ inline const std::string kOutDir = WINDOW_TEST_OUTPUT_DIR;  // where the screens
 inline std::string scratch(const std::string& name) {
     static const struct Folder {
         Folder() {
-            char pattern[] = "/tmp/vault-window-test-XXXXXX";
+            char pattern[] = "/tmp/quarrows-dusk-window-test-XXXXXX";
             if (mkdtemp(pattern)) path = pattern;
         }
         ~Folder() {
@@ -143,12 +143,15 @@ class WindowTest : public ::testing::Test {
     // Starts Xvfb on one display; it writes the number to the pipe once it accepts
     // connections, and closes the pipe without a word if the display is taken.
     static void startXvfb(int number) {
+        // Appended rather than joined with +: GCC 12 at -O3 takes the literal-plus-string
+        // form for an overlapping copy (-Wrestrict) that cannot happen.
+        std::string display = ":";
+        display += std::to_string(number);
         int fds[2];
         if (pipe(fds) != 0) return;
-        const pid_t pid =
-            spawn({XVFB_PROGRAM, ":" + std::to_string(number), "-displayfd", std::to_string(fds[1]),
-                   "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"},
-                  {}, "", scratch("xvfb.log"));
+        const pid_t pid = spawn({XVFB_PROGRAM, display, "-displayfd", std::to_string(fds[1]),
+                                 "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"},
+                                {}, "", scratch("xvfb.log"));
         ::close(fds[1]);
         std::string said;
         pollfd p{fds[0], POLLIN, 0};
@@ -167,7 +170,7 @@ class WindowTest : public ::testing::Test {
             return;
         }
         xvfb_ = pid;
-        display_ = ":" + std::to_string(number);
+        display_ = display;
     }
 
     static void TearDownTestSuite() {

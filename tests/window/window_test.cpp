@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -124,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       : "CtrlBreak");
     });
 
-TEST_F(WindowTest, IconComesInBothSizesAsTheAverageOfItsGlyphs) {
+TEST_F(WindowTest, IconComesInBothSizesAsTheAverageOfItsGlyphsBrightenedToWhite) {
     ASSERT_NO_FATAL_FAILURE(startProbe());
     // SDL sets its own icon first; the console then replaces it with both sizes.
     std::vector<std::uint32_t> values;
@@ -150,27 +151,36 @@ TEST_F(WindowTest, IconComesInBothSizesAsTheAverageOfItsGlyphs) {
         ASSERT_EQ(values[at], static_cast<std::uint32_t>(size));
         ASSERT_EQ(values[at + 1], static_cast<std::uint32_t>(size));
         at += 2;
+        // The lit source pixels under each icon pixel; the fullest block shows white.
         const int block = side / size;
-        int wrong = 0;
-        int grey = 0;
+        std::vector<int> counts;
         for (int y = 0; y < size; ++y) {
             for (int x = 0; x < size; ++x) {
                 int count = 0;
                 for (int dy = 0; dy < block; ++dy) {
                     for (int dx = 0; dx < block; ++dx) count += lit(x * block + dx, y * block + dy);
                 }
-                const double level = 255.0 * count / (block * block);
-                const std::uint32_t pixel = values[at++];
-                const int g = static_cast<int>(pixel & 0xFF);
-                const bool ok = (pixel >> 24) == 0xFF && ((pixel >> 16) & 0xFF) == (pixel & 0xFF) &&
-                                ((pixel >> 8) & 0xFF) == (pixel & 0xFF) &&
-                                std::abs(g - level) <= 0.5;
-                wrong += !ok;
-                grey += g > 0 && g < 255;
+                counts.push_back(count);
             }
+        }
+        const int fullest = *std::max_element(counts.begin(), counts.end());
+        ASSERT_GT(fullest, 0);
+        int wrong = 0;
+        int grey = 0;
+        int white = 0;
+        for (const int count : counts) {
+            const double level = 255.0 * count / fullest;
+            const std::uint32_t pixel = values[at++];
+            const int g = static_cast<int>(pixel & 0xFF);
+            const bool ok = (pixel >> 24) == 0xFF && ((pixel >> 16) & 0xFF) == (pixel & 0xFF) &&
+                            ((pixel >> 8) & 0xFF) == (pixel & 0xFF) && std::abs(g - level) <= 0.5;
+            wrong += !ok;
+            grey += g > 0 && g < 255;
+            white += g == 255;
         }
         EXPECT_EQ(wrong, 0) << size << "x" << size << " icon";
         EXPECT_GT(grey, 0) << "the " << size << "x" << size << " icon was not averaged";
+        EXPECT_GT(white, 0) << "the " << size << "x" << size << " icon has no white pixel";
     }
 }
 
@@ -223,6 +233,48 @@ TEST_F(WindowTest, GamePlaysFromTheTitleScreenToTheFarewell) {
     EXPECT_FALSE(probeExit(300ms)) << "Shift alone ended the game";
     key("x");
     EXPECT_EQ(probeExit(3s), 0);
+}
+
+// The game as installed: `cmake --install` into a folder of its own puts the binary, the
+// icon files and the menu entry there, and the menu entry's command starts the game.
+TEST_F(WindowTest, InstalledGameStartsFromItsMenuEntry) {
+    const std::string prefix = scratch("installed");
+    const auto install =
+        wintest::run({CMAKE_COMMAND, "--install", BUILD_DIR, "--prefix", prefix}, {}, 60s);
+    ASSERT_EQ(install.status, 0) << install.out;
+
+    // PNG files whose header gives each size as width and height.
+    auto bigEndian = [](int v) {
+        std::string bytes;
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes += static_cast<char>((v >> shift) & 0xFF);
+        return bytes;
+    };
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        const std::string side = std::to_string(size);
+        const std::string png = wintest::readFile(prefix + "/share/icons/hicolor/" + side + "x" +
+                                                  side + "/apps/quarrows-dusk.png");
+        ASSERT_GE(png.size(), 24u) << side;
+        EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1A\n") << side;
+        EXPECT_EQ(png.substr(12, 12), "IHDR" + bigEndian(size) + bigEndian(size)) << side;
+    }
+
+    std::istringstream entry(
+        wintest::readFile(prefix + "/share/applications/quarrows-dusk.desktop"));
+    std::string line;
+    std::string exec;
+    std::string icon;
+    while (std::getline(entry, line)) {
+        if (line.rfind("Exec=", 0) == 0) exec = line.substr(5);
+        if (line.rfind("Icon=", 0) == 0) icon = line.substr(5);
+    }
+    EXPECT_EQ(exec, prefix + "/bin/quarrows-dusk");
+    EXPECT_EQ(icon, "quarrows-dusk");
+    ASSERT_FALSE(exec.empty());
+
+    ASSERT_NO_FATAL_FAILURE(startProgram({exec}, "Vault Beneath Quarrow's Dusk"));
+    const auto wrong = awaitScreen(gameScreenAfter(""), "installed_title.png");
+    EXPECT_TRUE(wrong.empty()) << describe(wrong);
 }
 
 class NoDisplay : public ::testing::TestWithParam<const char*> {};

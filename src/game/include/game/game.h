@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "game/session.h"
 
 namespace console {
@@ -19,5 +22,9 @@ namespace game {
 void startup(Session& session);
 // The deadline: six hours of the game clock from now.
 void setDeadline(Session& session);
+
+// The window icon as rows of cells in the console's glyphs: a square of maze with the title
+// across its middle row.
+std::vector<std::string> iconRows();
 
 }  // namespace game

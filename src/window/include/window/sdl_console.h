@@ -9,6 +9,7 @@
 #include "console/console.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "window/icon.h"
 
 struct SDL_Window;
 struct SDL_Surface;
