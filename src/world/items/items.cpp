@@ -1,6 +1,8 @@
 #include "world/items.h"
 
 #include <array>
+#include <cstddef>
+#include <iterator>
 #include <string_view>
 
 #include "console/console.h"
@@ -51,6 +53,34 @@ constexpr std::array<std::string_view, 21> kWinRows{
 constexpr std::array<std::size_t, 21> kWinProseWidths{0,  0,  69, 72, 77, 70, 78, 69, 0, 79, 77,
                                                       70, 53, 0,  0,  0,  0,  0,  0,  0, 0};
 
+// Each item once, in the order of its flag; a panel of one line or more, each well shaped and
+// none empty, under a title whose banner leaves room for its fill; an inventory line; a
+// treasure (and only a treasure) has a pickup room and a message; five quest treasures.
+constexpr bool itemTableOk() {
+    if (std::size(kItemTable) != kItemCount) return false;
+    int quests = 0;
+    for (std::size_t i = 0; i < std::size(kItemTable); ++i) {
+        const ItemRecord& item = kItemTable[i];
+        if (item.item != static_cast<Item>(i)) return false;
+        if (item.panelLines.size() == 0) return false;
+        for (std::string_view line : item.panelLines) {
+            if (line.empty() || !text::panelLineOk(line)) return false;
+        }
+        if (!text::indentedBy(item.inventoryLine, 1) || !text::printableAscii(item.inventoryLine))
+            return false;
+        // The banner of the title must leave room for its fill.
+        if (item.panelTitle.size() + 2 + 49 > 79) return false;
+        const bool treasure = item.pickupRoom != 0;
+        if (treasure == item.carriedAtStart || treasure == item.pickupMessage.empty()) return false;
+        if (treasure &&
+            (item.pickupMessage.front() != '-' || !text::printableAscii(item.pickupMessage)))
+            return false;
+        if (item.quest) ++quests;
+    }
+    return quests == 5;
+}
+static_assert(itemTableOk(), "an item record breaks the shape of the item table");
+
 constexpr bool winRowsOk() {
     for (std::size_t i = 0; i < kWinRows.size(); ++i) {
         if (!text::panelLineOk(kWinRows[i])) return false;
@@ -66,7 +96,7 @@ static_assert(winRowsOk(), "a row of the win screen breaks its shape");
 
 GameState startState() {
     GameState state;
-    for (const ItemRecord& item : itemTable) {
+    for (const ItemRecord& item : kItemTable) {
         if (item.carriedAtStart) state.take(item.item);
     }
     return state;
@@ -74,14 +104,14 @@ GameState startState() {
 
 std::vector<std::string_view> inventoryLines(const GameState& state) {
     std::vector<std::string_view> lines;
-    for (const ItemRecord& item : itemTable) {
+    for (const ItemRecord& item : kItemTable) {
         if (state.has(item.item)) lines.push_back(item.inventoryLine);
     }
     return lines;
 }
 
 void examineItem(console::Console& out, const GameState& state) {
-    for (const ItemRecord& item : itemTable) {
+    for (const ItemRecord& item : kItemTable) {
         if (isCommand(state.command, words::kExamine, item.noun) && state.has(item.item)) {
             showPanel(out, item.panelTitle, item.panelLines);
         }
@@ -89,7 +119,7 @@ void examineItem(console::Console& out, const GameState& state) {
 }
 
 void takeTreasure(console::Console& out, GameState& state) {
-    for (const ItemRecord& item : itemTable) {
+    for (const ItemRecord& item : kItemTable) {
         if (item.pickupRoom == 0) continue;
         if (isCommand(state.command, words::kTake, item.noun) && !state.has(item.item) &&
             state.room == item.pickupRoom) {
@@ -102,10 +132,14 @@ void takeTreasure(console::Console& out, GameState& state) {
 
 bool wins(const GameState& state) {
     if (!words::isOneOf(state.command, words::kWinning)) return false;
-    for (const ItemRecord& item : itemTable) {
+    for (const ItemRecord& item : kItemTable) {
         if (item.quest && !state.has(item.item)) return false;
     }
     return state.room == kPortalRoom;
+}
+
+std::span<const ItemRecord> itemTable() {
+    return kItemTable;
 }
 
 std::span<const std::string_view> winRows() {
