@@ -53,33 +53,64 @@ constexpr std::array<std::string_view, 21> kWinRows{
 constexpr std::array<std::size_t, 21> kWinProseWidths{0,  0,  69, 72, 77, 70, 78, 69, 0, 79, 77,
                                                       70, 53, 0,  0,  0,  0,  0,  0,  0, 0};
 
+// What can be wrong with an item record.
+enum class ItemFault {
+    none,
+    notInFlagOrder,      // its item is not the one of its place in the table, or one is missing
+    panelShape,          // no panel line, or a line empty, wider than 79 or not one blank and text
+    inventoryLineShape,  // the inventory line is not one blank and printable text
+    titleTooLong,        // the banner of the title leaves no room for its fill
+    pickupFields,        // a treasure without a room of the world and a message, or the reverse
+    pickupMessageShape,  // the message does not begin with a hyphen or is not printable
+    questCount,          // not exactly five quest treasures (named at the last record)
+};
+
+// The first faulty record: its place in the table (from 1) and the fault.
+struct ItemCheck {
+    int record = 0;
+    ItemFault fault = ItemFault::none;
+};
+
 // Each item once, in the order of its flag; a panel of one line or more, each well shaped and
 // none empty, under a title whose banner leaves room for its fill; an inventory line; a
 // treasure (and only a treasure) has a pickup room and a message; five quest treasures.
-constexpr bool itemTableOk() {
-    if (std::size(kItemTable) != kItemCount) return false;
+constexpr ItemCheck firstItemFault() {
     int quests = 0;
     for (std::size_t i = 0; i < std::size(kItemTable); ++i) {
         const ItemRecord& item = kItemTable[i];
-        if (item.item != static_cast<Item>(i)) return false;
-        if (item.panelLines.size() == 0) return false;
-        for (std::string_view line : item.panelLines) {
-            if (line.empty() || !text::panelLineOk(line)) return false;
-        }
+        const int record = static_cast<int>(i) + 1;
+        if (item.item != static_cast<Item>(i) || std::size(kItemTable) != kItemCount)
+            return {record, ItemFault::notInFlagOrder};
+        bool panelOk = item.panelLines.size() > 0;
+        for (std::string_view line : item.panelLines)
+            panelOk = panelOk && !line.empty() && text::panelLineOk(line);
+        if (!panelOk) return {record, ItemFault::panelShape};
         if (!text::indentedBy(item.inventoryLine, 1) || !text::printableAscii(item.inventoryLine))
-            return false;
-        // The banner of the title must leave room for its fill.
-        if (item.panelTitle.size() + 2 + 49 > 79) return false;
+            return {record, ItemFault::inventoryLineShape};
+        if (item.panelTitle.size() + 2 + 49 > 79) return {record, ItemFault::titleTooLong};
         const bool treasure = item.pickupRoom != 0;
-        if (treasure == item.carriedAtStart || treasure == item.pickupMessage.empty()) return false;
+        if (treasure == item.carriedAtStart || treasure == item.pickupMessage.empty() ||
+            item.pickupRoom < 0 || item.pickupRoom > kRoomCount)
+            return {record, ItemFault::pickupFields};
         if (treasure &&
             (item.pickupMessage.front() != '-' || !text::printableAscii(item.pickupMessage)))
-            return false;
+            return {record, ItemFault::pickupMessageShape};
         if (item.quest) ++quests;
     }
-    return quests == 5;
+    if (quests != 5) return {static_cast<int>(std::size(kItemTable)), ItemFault::questCount};
+    return {};
 }
-static_assert(itemTableOk(), "an item record breaks the shape of the item table");
+
+// Fails to compile when F is not none; the instantiation names the record and the fault.
+template <int Record, ItemFault F>
+constexpr bool itemRecordOk() {
+    static_assert(F == ItemFault::none,
+                  "an item record breaks the shape of the item table: the instantiation above "
+                  "names its place in the table and the fault");
+    return true;
+}
+constexpr ItemCheck kItemCheck = firstItemFault();
+static_assert(itemRecordOk<kItemCheck.record, kItemCheck.fault>());
 
 constexpr bool winRowsOk() {
     for (std::size_t i = 0; i < kWinRows.size(); ++i) {
