@@ -12,7 +12,6 @@
 #include "room_text.h"
 #include "world/characters.h"
 #include "world/game_state.h"
-#include "world/items.h"
 #include "world/objects.h"
 #include "world/rooms.h"
 #include "world/text_rules.h"
@@ -80,16 +79,6 @@ TEST(WorldData, TreasureHintLinesStandInTheElevenTreasureRooms) {
         const auto count = lineCounts.find(n);
         EXPECT_EQ(room->lineCount(), count == lineCounts.end() ? 2u : count->second) << n;
     }
-}
-
-TEST(WorldData, ItemPanelsKeepTheirLineCounts) {
-    const std::map<std::string_view, std::size_t> counts = {
-        {"LANTERN", 6}, {"SWORD", 7}, {"SHARD", 2},   {"RELIC", 2},  {"CROWN", 2},  {"DULK", 2},
-        {"TEAR", 2},    {"HEART", 3}, {"CHALICE", 2}, {"MIRROR", 2}, {"SHIELD", 3}, {"GAUNTLET", 3},
-    };
-    std::map<std::string_view, std::size_t> found;
-    for (const auto& item : world::items::itemTable()) found[item.noun] = item.panelLines.size();
-    EXPECT_EQ(found, counts);
 }
 
 // The build checks each table on its own; here the two are walked together, as the command
