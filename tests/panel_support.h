@@ -102,6 +102,7 @@ inline std::span<const world::InteractionEntry> laterEntries(
     std::span<const world::InteractionEntry> table) {
     const auto area = std::find_if(world::kAreas.begin(), world::kAreas.end(),
                                    [](const world::Area& a) { return a.title == "The Cemetery"; });
+    if (area == world::kAreas.end()) throw std::logic_error("the world has no cemetery");
     const int cemetery = area->firstRoom;
     const auto first =
         std::find_if(table.begin(), table.end(),
