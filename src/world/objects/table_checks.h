@@ -115,11 +115,12 @@ struct EntryFault {
     CommandText command{};
 };
 
-constexpr const Area* areaNamed(std::string_view title) {
-    for (const Area& area : kAreas) {
-        if (area.title == title) return &area;
-    }
-    return nullptr;
+// The place of the area with this title in the area table, or the table's size when the
+// world has none.
+constexpr std::size_t areaNamed(std::string_view title) {
+    std::size_t i = 0;
+    while (i < kAreas.size() && kAreas[i].title != title) ++i;
+    return i;
 }
 
 // Walks the parts in table order. Every entry must answer in a room of its part's areas,
@@ -133,11 +134,12 @@ constexpr EntryFault firstFault(std::span<const Part> parts) {
     int lastRoomBefore = 0;  // the last room of the areas of the parts before
     int number = 0;
     for (const Part& part : parts) {
-        const Area* first = areaNamed(part.firstArea);
-        const Area* last = areaNamed(part.lastArea);
-        const bool areasOk = first != nullptr && last != nullptr &&
-                             first->firstRoom > lastRoomBefore &&
-                             last->lastRoom >= first->firstRoom;
+        const std::size_t firstArea = areaNamed(part.firstArea);
+        const std::size_t lastArea = areaNamed(part.lastArea);
+        const bool areasOk = firstArea <= lastArea && lastArea < kAreas.size() &&
+                             kAreas[firstArea].firstRoom > lastRoomBefore;
+        const int firstRoom = areasOk ? kAreas[firstArea].firstRoom : 0;
+        const int lastRoom = areasOk ? kAreas[lastArea].lastRoom : 0;
         std::size_t roomStart = 0;  // where the entries of the current room begin in the part
         for (std::size_t i = 0; i < part.entries.size(); ++i) {
             const InteractionEntry& e = part.entries[i];
@@ -145,7 +147,7 @@ constexpr EntryFault firstFault(std::span<const Part> parts) {
             EntryFault f{e.room, number, Fault::none, 0, 0, commandText(e.command)};
             if (!areasOk) {
                 f.fault = Fault::partAreas;
-            } else if (e.room < first->firstRoom || e.room > last->lastRoom) {
+            } else if (e.room < firstRoom || e.room > lastRoom) {
                 f.fault = Fault::roomOutsideItsArea;
             } else if (e.room < previousRoom) {
                 f.fault = Fault::roomOutOfOrder;
@@ -174,7 +176,7 @@ constexpr EntryFault firstFault(std::span<const Part> parts) {
             if (f.fault != Fault::none) return f;
             previousRoom = e.room;
         }
-        if (areasOk) lastRoomBefore = last->lastRoom;
+        if (areasOk) lastRoomBefore = lastRoom;
     }
     return {};
 }
