@@ -881,8 +881,7 @@ constexpr tables::Part kParts[] = {
 };
 static_assert(tables::noFault<tables::firstFault(kParts)>());
 
-constexpr auto kCharacterTable =
-    tables::joined(kVillageCaveTempleCharacters, kCemeteryCastleTowerCharacters, kMazeCharacters);
+constexpr auto kCharacterTable = tables::joined<tables::entryCount(kParts)>(kParts);
 
 }  // namespace
 

@@ -655,8 +655,7 @@ constexpr tables::Part kParts[] = {
 };
 static_assert(tables::noFault<tables::firstFault(kParts)>());
 
-constexpr auto kObjectTable =
-    tables::joined(kVillageCaveTempleObjects, kCemeteryCastleTowerObjects, kMazeObjects);
+constexpr auto kObjectTable = tables::joined<tables::entryCount(kParts)>(kParts);
 
 }  // namespace
 

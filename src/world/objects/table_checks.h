@@ -61,15 +61,6 @@ constexpr bool ownedByAnotherGroup(std::string_view c) {
            itemCommand(c, words::kExamine) || itemCommand(c, words::kTake);
 }
 
-// The parts laid end to end, in the order given.
-template <typename T, std::size_t... N>
-constexpr std::array<T, (N + ...)> joined(const T (&... parts)[N]) {
-    std::array<T, (N + ...)> all{};
-    std::size_t at = 0;
-    ((std::copy(parts, parts + N, all.begin() + at), at += N), ...);
-    return all;
-}
-
 // One part of a table: the entries of a run of areas, named by the titles of its first and
 // last area.
 struct Part {
@@ -77,6 +68,25 @@ struct Part {
     std::string_view firstArea;
     std::string_view lastArea;
 };
+
+// How many entries the parts hold together.
+constexpr std::size_t entryCount(std::span<const Part> parts) {
+    std::size_t count = 0;
+    for (const Part& part : parts) count += part.entries.size();
+    return count;
+}
+
+// The entries of the parts laid end to end, in the order given; N is their entryCount.
+template <std::size_t N>
+constexpr std::array<InteractionEntry, N> joined(std::span<const Part> parts) {
+    std::array<InteractionEntry, N> all{};
+    std::size_t at = 0;
+    for (const Part& part : parts) {
+        std::copy(part.entries.begin(), part.entries.end(), all.begin() + at);
+        at += part.entries.size();
+    }
+    return all;
+}
 
 // What can be wrong with an entry.
 enum class Fault {
