@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "game_fixture.h"
-#include "objects/table_checks.h"
 #include "panel_support.h"
 #include "world/characters.h"
 #include "world/interaction.h"
@@ -18,10 +17,6 @@
 namespace {
 
 using namespace panels;
-
-// Where the character table leaves the temple behind: entries from here on (counted from 1)
-// belong to the cemetery, the castle, the tower and the maze.
-constexpr std::size_t kFirstLaterEntry = 54;
 
 // The screens at the key waits of one command in one room, on a console of its own with a
 // few key presses ready (each press types one character, so each panel takes one press).
@@ -35,8 +30,9 @@ std::vector<Screen> panelsShown(int room, std::string_view cmd) {
     return con.waits;
 }
 
+// The beings of the cemetery, the castle, the tower and the maze.
 std::span<const world::InteractionEntry> laterEntries() {
-    return world::characters::characterTable().subspan(kFirstLaterEntry - 1);
+    return panels::laterEntries(world::characters::characterTable());
 }
 
 class LaterCharactersTest : public GameFixture {};
@@ -45,7 +41,6 @@ class LaterCharactersTest : public GameFixture {};
 // each entry with its key, in room order, each once, and nothing anywhere else; and it
 // leaves the room, the items and the clock as they were.
 TEST_F(LaterCharactersTest, EachCommandShowsItsPanelsInTheirRoomsAndNowhereElse) {
-    ASSERT_EQ(world::characters::characterTable().size(), 174u);
     std::set<std::string_view> commands;
     for (const world::InteractionEntry& e : laterEntries()) commands.insert(e.command);
 
@@ -79,141 +74,137 @@ TEST_F(LaterCharactersTest, CommandsAnswerOnlyInTheirRoomsAndOnlyExactly) {
     struct Case {
         int room;
         std::string_view cmd;
-        std::size_t entry;  // position in the character table, counted from 1; 0 for nothing
+        bool answers;  // whether the character entry with this key shows its panel, or nothing
     };
     const Case cases[] = {
         // The witch's name: four speakers, and not the witch herself.
-        {18, "HAZIMYRA", 6},
-        {44, "HAZIMYRA", 26},
-        {53, "HAZIMYRA", 30},
-        {186, "HAZIMYRA", 74},
-        {718, "HAZIMYRA", 0},
-        {187, "HAZIMYRA", 0},
-        {718, "EXAMINE HAZIMYRA", 172},
-        {718, "TALK TO HAZIMYRA", 173},
-        {717, "TALK TO HAZIMYRA", 0},
+        {18, "HAZIMYRA", true},
+        {44, "HAZIMYRA", true},
+        {53, "HAZIMYRA", true},
+        {186, "HAZIMYRA", true},
+        {718, "HAZIMYRA", false},
+        {187, "HAZIMYRA", false},
+        {718, "EXAMINE HAZIMYRA", true},
+        {718, "TALK TO HAZIMYRA", true},
+        {717, "TALK TO HAZIMYRA", false},
         // The dragon's name: the priest, the necromancer, the dragon itself.
-        {98, "SKARNIVULD", 44},
-        {175, "SKARNIVULD", 67},
-        {718, "SKARNIVULD", 174},
-        {186, "SKARNIVULD", 0},
-        {174, "SKARNIVULD", 0},
+        {98, "SKARNIVULD", true},
+        {175, "SKARNIVULD", true},
+        {718, "SKARNIVULD", true},
+        {186, "SKARNIVULD", false},
+        {174, "SKARNIVULD", false},
         // The King's chain, and the names that are no topics in his hall.
-        {186, "ROYAL MAGES HOUSE", 75},
-        {186, "ROYAL MAGE HOUSE", 0},
-        {186, "ROYAL MAGES  HOUSE", 0},
-        {186, "NORTHERN PROVINCE", 76},
-        {185, "NORTHERN PROVINCE", 0},
-        {187, "NORTHERN PROVINCE", 0},
-        {718, "NORTHERN PROVINCE", 0},
-        {186, "PROVINCE", 0},
-        {186, "KELVORIN", 0},
-        {186, "VESTROVANIA", 0},
-        {91, "IVOSPHENAR", 0},
-        {181, "DASTUN", 0},
-        {231, "OSTRIGANE", 0},
-        {186, "EXAMINE ADVISORS", 77},
-        {186, "TALK TO ADVISORS", 78},
+        {186, "ROYAL MAGES HOUSE", true},
+        {186, "ROYAL MAGE HOUSE", false},
+        {186, "ROYAL MAGES  HOUSE", false},
+        {186, "NORTHERN PROVINCE", true},
+        {185, "NORTHERN PROVINCE", false},
+        {187, "NORTHERN PROVINCE", false},
+        {718, "NORTHERN PROVINCE", false},
+        {186, "PROVINCE", false},
+        {186, "KELVORIN", false},
+        {186, "VESTROVANIA", false},
+        {91, "IVOSPHENAR", false},
+        {181, "DASTUN", false},
+        {231, "OSTRIGANE", false},
+        {186, "EXAMINE ADVISORS", true},
+        {186, "TALK TO ADVISORS", true},
         // Topics of the castle and the tower in their own rooms only.
-        {204, "KORDEVASH", 89},
-        {186, "KORDEVASH", 0},
-        {231, "NETTLEBRINE", 94},
-        {228, "NETTLEBRINE", 0},
+        {204, "KORDEVASH", true},
+        {186, "KORDEVASH", false},
+        {231, "NETTLEBRINE", true},
+        {228, "NETTLEBRINE", false},
         // The shadows: the article belongs to the topic.
-        {344, "THE SHADOWS", 121},
-        {344, "SHADOWS", 0},
-        {344, "THE  SHADOWS", 0},
-        {332, "THE SHADOWS", 0},
-        {332, "EXAMINE SHADOWS", 118},
-        {344, "EXAMINE SHADOWS", 0},
+        {344, "THE SHADOWS", true},
+        {344, "SHADOWS", false},
+        {344, "THE  SHADOWS", false},
+        {332, "THE SHADOWS", false},
+        {332, "EXAMINE SHADOWS", true},
+        {344, "EXAMINE SHADOWS", false},
         // Two adventurers, each in his own room; the weary one lies in room 367.
-        {344, "EXAMINE ADVENTURER", 119},
-        {367, "EXAMINE ADVENTURER", 125},
-        {361, "EXAMINE ADVENTURER", 0},
-        {344, "TALK TO ADVENTURER", 120},
-        {367, "TALK TO ADVENTURER", 126},
-        {367, "PORTAL", 127},
-        {344, "PORTAL", 0},
-        {355, "PORTAL", 0},
-        {361, "EXAMINE VINES", 124},
+        {344, "EXAMINE ADVENTURER", true},
+        {367, "EXAMINE ADVENTURER", true},
+        {361, "EXAMINE ADVENTURER", false},
+        {344, "TALK TO ADVENTURER", true},
+        {367, "TALK TO ADVENTURER", true},
+        {367, "PORTAL", true},
+        {344, "PORTAL", false},
+        {355, "PORTAL", false},
+        {361, "EXAMINE VINES", true},
         // The hermit's and the last priest's chains.
-        {509, "OBBULAZAR", 148},
-        {509, "CHILDREN", 149},
-        {21, "CHILDREN", 0},
-        {509, "JORL", 150},
-        {509, "LORD", 0},
-        {550, "PAVUN", 163},
-        {550, "GOD", 164},
-        {509, "GOD", 0},
-        {550, "THE PAVUN", 0},
+        {509, "OBBULAZAR", true},
+        {509, "CHILDREN", true},
+        {21, "CHILDREN", false},
+        {509, "JORL", true},
+        {509, "LORD", false},
+        {550, "PAVUN", true},
+        {550, "GOD", true},
+        {509, "GOD", false},
+        {550, "THE PAVUN", false},
         // One command, several beings.
-        {124, "EXAMINE STATUE", 56},
-        {107, "EXAMINE STATUE", 49},
-        {98, "EXAMINE PRIEST", 41},
-        {198, "EXAMINE PRIEST", 85},
-        {550, "EXAMINE PRIEST", 161},
-        {293, "EXAMINE PRIEST", 0},
-        {198, "TALK TO PRIEST", 86},
-        {228, "EXAMINE GUARD", 90},
-        {231, "EXAMINE GUARD", 92},
-        {236, "EXAMINE GUARD", 95},
-        {246, "EXAMINE GUARD", 97},
-        {246, "TALK TO GUARD", 0},
-        {299, "EXAMINE SKELETAL REMAINS", 108},
-        {531, "EXAMINE SKELETAL REMAINS", 152},
-        {537, "EXAMINE SKELETAL REMAINS", 153},
-        {323, "TALK TO TULVAKIN SAGE", 114},
-        {328, "TALK TO TULVAKIN SAGE", 116},
-        {399, "EXAMINE FACELESS ENTITY", 130},
-        {427, "EXAMINE FACELESS ENTITY", 138},
-        {289, "EXAMINE WOMAN", 104},
-        {121, "EXAMINE WOMAN", 0},
-        {121, "EXAMINE YOUNG WOMAN", 54},
+        {124, "EXAMINE STATUE", true},
+        {107, "EXAMINE STATUE", true},
+        {98, "EXAMINE PRIEST", true},
+        {198, "EXAMINE PRIEST", true},
+        {550, "EXAMINE PRIEST", true},
+        {293, "EXAMINE PRIEST", false},
+        {198, "TALK TO PRIEST", true},
+        {228, "EXAMINE GUARD", true},
+        {231, "EXAMINE GUARD", true},
+        {236, "EXAMINE GUARD", true},
+        {246, "EXAMINE GUARD", true},
+        {246, "TALK TO GUARD", false},
+        {299, "EXAMINE SKELETAL REMAINS", true},
+        {531, "EXAMINE SKELETAL REMAINS", true},
+        {537, "EXAMINE SKELETAL REMAINS", true},
+        {323, "TALK TO TULVAKIN SAGE", true},
+        {328, "TALK TO TULVAKIN SAGE", true},
+        {399, "EXAMINE FACELESS ENTITY", true},
+        {427, "EXAMINE FACELESS ENTITY", true},
+        {289, "EXAMINE WOMAN", true},
+        {121, "EXAMINE WOMAN", false},
+        {121, "EXAMINE YOUNG WOMAN", true},
         // Only the stored forms answer.
-        {394, "EXAMINE AUTOMATION GUARDIAN", 128},
-        {394, "EXAMINE AUTOMATON GUARDIAN", 0},
-        {357, "EXAMINE MERMAN", 122},
-        {357, "EXAMINE MERMEN", 0},
-        {708, "LOOKOUT WINDOW", 169},
-        {708, "LOOK OUT WINDOW", 0},
-        {708, "EXAMINE WINDOW", 0},
-        {545, "OPEN COCOONS", 159},
-        {545, "OPEN COCOON", 0},
-        {539, "OPEN COCOON", 156},
-        {539, "OPEN COCOONS", 0},
-        {539, "TOUCH COCOON", 155},
-        {539, "EXAMINE CONTENTS", 157},
-        {693, "DRINK FROM STREAM", 166},
-        {693, "DRINK STREAM", 0},
+        {394, "EXAMINE AUTOMATION GUARDIAN", true},
+        {394, "EXAMINE AUTOMATON GUARDIAN", false},
+        {357, "EXAMINE MERMAN", true},
+        {357, "EXAMINE MERMEN", false},
+        {708, "LOOKOUT WINDOW", true},
+        {708, "LOOK OUT WINDOW", false},
+        {708, "EXAMINE WINDOW", false},
+        {545, "OPEN COCOONS", true},
+        {545, "OPEN COCOON", false},
+        {539, "OPEN COCOON", true},
+        {539, "OPEN COCOONS", false},
+        {539, "TOUCH COCOON", true},
+        {539, "EXAMINE CONTENTS", true},
+        {693, "DRINK FROM STREAM", true},
+        {693, "DRINK STREAM", false},
         // Beings that answer only some verbs.
-        {134, "EXAMINE LOST SOUL", 59},
-        {134, "TALK TO LOST SOUL", 0},
-        {136, "LISTEN TO WHISPERS", 60},
-        {136, "EXAMINE WHISPERS", 0},
-        {136, "TALK TO WHISPERS", 0},
-        {147, "TALK TO OLD WOMAN", 0},
-        {151, "TALK TO CLOAKED FIGURE", 0},
-        {181, "EXAMINE BARD", 70},
-        {181, "LISTEN TO BARD", 71},
-        {181, "TALK TO BARD", 0},
-        {437, "LISTEN TO VOICE", 141},
-        {437, "LISTEN TO VOICES", 0},
-        {330, "EXAMINE VOICES", 117},
-        {248, "TALK TO WINGED BEAST", 99},
-        {248, "TALK TO BEAST", 0},
+        {134, "EXAMINE LOST SOUL", true},
+        {134, "TALK TO LOST SOUL", false},
+        {136, "LISTEN TO WHISPERS", true},
+        {136, "EXAMINE WHISPERS", false},
+        {136, "TALK TO WHISPERS", false},
+        {147, "TALK TO OLD WOMAN", false},
+        {151, "TALK TO CLOAKED FIGURE", false},
+        {181, "EXAMINE BARD", true},
+        {181, "LISTEN TO BARD", true},
+        {181, "TALK TO BARD", false},
+        {437, "LISTEN TO VOICE", true},
+        {437, "LISTEN TO VOICES", false},
+        {330, "EXAMINE VOICES", true},
+        {248, "TALK TO WINGED BEAST", true},
+        {248, "TALK TO BEAST", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.cmd) + " in room " + std::to_string(c.room));
         const std::vector<Screen> shown = panelsShown(c.room, c.cmd);
-        if (c.entry == 0) {
+        if (!c.answers) {
             EXPECT_TRUE(shown.empty());
             continue;
         }
-        const auto table = world::characters::characterTable();
-        ASSERT_LE(c.entry, table.size());
-        const world::InteractionEntry& e = table[c.entry - 1];
-        EXPECT_EQ(e.room, c.room);
-        EXPECT_EQ(e.command, c.cmd);
+        const world::InteractionEntry& e = characterEntry(c.room, c.cmd);
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0], panelScreen(e));
     }
@@ -293,8 +284,7 @@ TEST(LaterCharacterChains, RepliesNameTheirTopics) {
     // A bare command is a topic, except the look out of the great window.
     std::size_t bare = 0;
     for (const world::InteractionEntry& e : laterEntries()) {
-        const bool topic =
-            world::tables::commandForm(e.command) == world::tables::CommandForm::Bare;
+        const bool topic = isBareWords(e.command);
         if (!topic || e.command == "LOOKOUT WINDOW") continue;
         ++bare;
         EXPECT_TRUE(topics.contains({e.room, e.command})) << e.command << " in room " << e.room;

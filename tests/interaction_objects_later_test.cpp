@@ -1,5 +1,5 @@
-// The things of the cemetery, the castle, the tower and the maze (the object table from
-// its 40th entry on): each answers its own command in its own room, and nowhere else.
+// The things of the cemetery, the castle, the tower and the maze: each answers its own
+// command in its own room, and nowhere else.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,6 @@
 #include "game/game.h"
 #include "game/turn_loop.h"
 #include "game_fixture.h"
-#include "objects/table_checks.h"
 #include "panel_support.h"
 #include "world/characters.h"
 #include "world/exits.h"
@@ -31,16 +30,9 @@ using namespace panels;
 
 using world::InteractionEntry;
 
-// The first entry of the object table that belongs to the cemetery.
-constexpr std::size_t kFirstLater = 40;
-
-// Entry n of the object table, counted from 1.
-const InteractionEntry& objectEntry(std::size_t n) {
-    return world::objects::objectTable()[n - 1];
-}
-
+// The things of the cemetery, the castle, the tower and the maze.
 std::span<const InteractionEntry> laterEntries() {
-    return world::objects::objectTable().subspan(kFirstLater - 1);
+    return panels::laterEntries(world::objects::objectTable());
 }
 
 // Every room in which the command shows something, with the screen of each key wait
@@ -71,14 +63,6 @@ int carriedTreasures(const world::GameState& g) {
 }
 
 class LaterObjects : public GameFixture {};
-
-TEST_F(LaterObjects, TableHoldsTheWholeWorldsThings) {
-    ASSERT_EQ(world::objects::objectTable().size(), 134u);
-    EXPECT_EQ(laterEntries().front().room, 118);
-    EXPECT_EQ(laterEntries().front().command, "EXAMINE GRAVE STONES");
-    EXPECT_EQ(laterEntries().back().room, 551);
-    EXPECT_EQ(laterEntries().back().command, "EXAMINE HOLY SPIRIT");
-}
 
 TEST_F(LaterObjects, EveryEntryShowsItsOwnPanelInItsRoomAndChangesNothing) {
     for (const InteractionEntry& e : laterEntries()) {
@@ -145,115 +129,118 @@ TEST_F(LaterObjects, EdgeCasesOfTheCemeteryCastleTowerAndMaze) {
     struct Case {
         int room;
         std::string_view cmd;
-        std::size_t entry;  // position in the object table, counted from 1; 0 for nothing
+        bool answers;  // whether the object entry with this key shows its panel, or nothing shows
     };
     const Case cases[] = {
+        // The first thing of the cemetery and the last of the maze.
+        {118, "EXAMINE GRAVE STONES", true},
+        {551, "EXAMINE HOLY SPIRIT", true},
         // The grave marker and the owl share room 143; the bridges are two.
-        {143, "EXAMINE GRAVE MARKER", 50},
-        {143, "EXAMINE OWL", 51},
-        {143, "EXAMINE  OWL", 0},
-        {143, "OWL", 0},
-        {142, "EXAMINE OWL", 0},
-        {138, "EXAMINE BRIDGE", 48},
-        {40, "EXAMINE BRIDGE", 8},
-        {117, "EXAMINE BRIDGE", 0},
+        {143, "EXAMINE GRAVE MARKER", true},
+        {143, "EXAMINE OWL", true},
+        {143, "EXAMINE  OWL", false},
+        {143, "OWL", false},
+        {142, "EXAMINE OWL", false},
+        {138, "EXAMINE BRIDGE", true},
+        {40, "EXAMINE BRIDGE", true},
+        {117, "EXAMINE BRIDGE", false},
         // The painted places are topics of the portrait room alone.
-        {177, "HIGH POINT FOREST", 66},
-        {177, "LAKE OF THE HIVE", 67},
-        {176, "HIGH POINT FOREST", 0},
-        {178, "LAKE OF THE HIVE", 0},
-        {94, "HIGH POINT FOREST", 0},
-        {177, "HIGH POINT  FOREST", 0},
-        {177, "FOREST", 0},
-        {177, "LAKE OF HIVE", 0},
-        {177, "EXAMINE HIGH POINT FOREST", 0},
-        {177, "EXAMINE PORTRAITS", 65},
-        {94, "EXAMINE PORTRAITS", 20},
+        {177, "HIGH POINT FOREST", true},
+        {177, "LAKE OF THE HIVE", true},
+        {176, "HIGH POINT FOREST", false},
+        {178, "LAKE OF THE HIVE", false},
+        {94, "HIGH POINT FOREST", false},
+        {177, "HIGH POINT  FOREST", false},
+        {177, "FOREST", false},
+        {177, "LAKE OF HIVE", false},
+        {177, "EXAMINE HIGH POINT FOREST", false},
+        {177, "EXAMINE PORTRAITS", true},
+        {94, "EXAMINE PORTRAITS", true},
         // A panel title is not a command.
-        {159, "EXAMINE SMALL BONES", 59},
-        {159, "EXAMINE RABBIT BONES", 0},
-        {159, "RABBIT BONES", 0},
-        {159, "EXAMINE BONES", 0},
-        {158, "EXAMINE RABBIT", 57},
-        {158, "EAT RABBIT", 58},
-        {158, "EAT RABBIT MEAT", 0},
-        {159, "EAT RABBIT", 0},
+        {159, "EXAMINE SMALL BONES", true},
+        {159, "EXAMINE RABBIT BONES", false},
+        {159, "RABBIT BONES", false},
+        {159, "EXAMINE BONES", false},
+        {158, "EXAMINE RABBIT", true},
+        {158, "EAT RABBIT", true},
+        {158, "EAT RABBIT MEAT", false},
+        {159, "EAT RABBIT", false},
         // Two messages: carved in the cave, scrawled in the tower's ash.
-        {250, "READ MESSAGE", 82},
-        {250, "EXAMINE MESSAGE", 81},
-        {72, "READ MESSAGE", 13},
-        {72, "EXAMINE MESSAGE", 0},
+        {250, "READ MESSAGE", true},
+        {250, "EXAMINE MESSAGE", true},
+        {72, "READ MESSAGE", true},
+        {72, "EXAMINE MESSAGE", false},
         // Three altars.
-        {175, "EXAMINE ALTAR", 64},
-        {510, "EXAMINE ALTAR", 120},
-        {550, "EXAMINE ALTAR", 131},
-        {174, "EXAMINE ALTAR", 0},
-        {551, "EXAMINE ALTAR", 0},
+        {175, "EXAMINE ALTAR", true},
+        {510, "EXAMINE ALTAR", true},
+        {550, "EXAMINE ALTAR", true},
+        {174, "EXAMINE ALTAR", false},
+        {551, "EXAMINE ALTAR", false},
         // Sleeping: refused or dreamt in five rooms, and only "SLEEP IN BED" in the temple.
-        {230, "SLEEP", 77},
-        {291, "SLEEP", 85},
-        {414, "SLEEP", 97},
-        {435, "SLEEP", 104},
-        {550, "SLEEP", 133},
-        {93, "SLEEP", 0},
-        {519, "SLEEP", 0},
-        {93, "SLEEP IN BED", 19},
-        {230, "SLEEP IN BED", 0},
-        {291, "SLEEP IN BEDS", 0},
+        {230, "SLEEP", true},
+        {291, "SLEEP", true},
+        {414, "SLEEP", true},
+        {435, "SLEEP", true},
+        {550, "SLEEP", true},
+        {93, "SLEEP", false},
+        {519, "SLEEP", false},
+        {93, "SLEEP IN BED", true},
+        {230, "SLEEP IN BED", false},
+        {291, "SLEEP IN BEDS", false},
         // Five beds.
-        {93, "EXAMINE BED", 18},
-        {414, "EXAMINE BED", 96},
-        {435, "EXAMINE BED", 103},
-        {519, "EXAMINE BED", 122},
-        {550, "EXAMINE BED", 132},
-        {230, "EXAMINE BED", 0},
-        {291, "EXAMINE BED", 0},
-        {230, "EXAMINE BEDS", 76},
-        {291, "EXAMINE BEDS", 84},
+        {93, "EXAMINE BED", true},
+        {414, "EXAMINE BED", true},
+        {435, "EXAMINE BED", true},
+        {519, "EXAMINE BED", true},
+        {550, "EXAMINE BED", true},
+        {230, "EXAMINE BED", false},
+        {291, "EXAMINE BED", false},
+        {230, "EXAMINE BEDS", true},
+        {291, "EXAMINE BEDS", true},
         // Room 414 answers five commands.
-        {414, "EXAMINE WALLPAPER", 95},
-        {414, "EXAMINE DESK", 98},
-        {414, "SEARCH DESK", 99},
-        {414, "SEARCH BED", 0},
+        {414, "EXAMINE WALLPAPER", true},
+        {414, "EXAMINE DESK", true},
+        {414, "SEARCH DESK", true},
+        {414, "SEARCH BED", false},
         // The portal only shows itself; the bones of 501 ask and answer their question.
-        {355, "EXAMINE PORTAL", 89},
-        {354, "EXAMINE PORTAL", 0},
-        {355, "ENTER PORTAL", 0},
-        {501, "EXAMINE BONES", 117},
-        {501, "TAKE BONES", 118},
-        {501, "WHY", 119},
-        {549, "TAKE BONES", 130},
-        {549, "WHY", 0},
-        {500, "WHY", 0},
-        {502, "WHY", 0},
-        {501, "WHY NOT", 0},
+        {355, "EXAMINE PORTAL", true},
+        {354, "EXAMINE PORTAL", false},
+        {355, "ENTER PORTAL", false},
+        {501, "EXAMINE BONES", true},
+        {501, "TAKE BONES", true},
+        {501, "WHY", true},
+        {549, "TAKE BONES", true},
+        {549, "WHY", false},
+        {500, "WHY", false},
+        {502, "WHY", false},
+        {501, "WHY NOT", false},
         // Two kinds of statues, and the crates under the water beyond the weathered one.
-        {307, "EXAMINE STATUES", 87},
-        {359, "EXAMINE STATUES", 90},
-        {359, "EXAMINE STATUE", 0},
-        {363, "EXAMINE CRATES", 91},
-        {359, "EXAMINE CRATES", 0},
-        {229, "EXAMINE CRATES", 75},
-        {229, "OPEN CRATE", 0},
+        {307, "EXAMINE STATUES", true},
+        {359, "EXAMINE STATUES", true},
+        {359, "EXAMINE STATUE", false},
+        {363, "EXAMINE CRATES", true},
+        {359, "EXAMINE CRATES", false},
+        {229, "EXAMINE CRATES", true},
+        {229, "OPEN CRATE", false},
         // The well, the stove, the iron door and the dresser.
-        {453, "USE BUCKET", 111},
-        {453, "USE WELL", 0},
-        {452, "USE BUCKET", 0},
-        {453, "USE TREASURES", 0},
-        {436, "OPEN STOVE", 106},
-        {484, "OPEN IRON DOOR", 116},
-        {484, "OPEN DOOR", 0},
-        {519, "OPEN DRESSER", 124},
-        {519, "TAKE CLOTHES", 125},
-        {435, "TAKE CARPET", 102},
-        {402, "TAKE DRAWINGS", 94},
+        {453, "USE BUCKET", true},
+        {453, "USE WELL", false},
+        {452, "USE BUCKET", false},
+        {453, "USE TREASURES", false},
+        {436, "OPEN STOVE", true},
+        {484, "OPEN IRON DOOR", true},
+        {484, "OPEN DOOR", false},
+        {519, "OPEN DRESSER", true},
+        {519, "TAKE CLOTHES", true},
+        {435, "TAKE CARPET", true},
+        {402, "TAKE DRAWINGS", true},
         // The same verb with a neighbouring room's noun.
-        {527, "EXAMINE WEBS", 0},
-        {534, "EXAMINE WEBS", 127},
-        {544, "EXAMINE WEBS", 0},
-        {544, "EXAMINE SPIDER WEBS", 128},
-        {551, "EXAMINE HOLY SPIRIT", 134},
-        {551, "HOLY SPIRIT", 0},
+        {527, "EXAMINE WEBS", false},
+        {534, "EXAMINE WEBS", true},
+        {544, "EXAMINE WEBS", false},
+        {544, "EXAMINE SPIDER WEBS", true},
+        {551, "EXAMINE HOLY SPIRIT", true},
+        {551, "HOLY SPIRIT", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.cmd) + " in room " + std::to_string(c.room));
@@ -263,26 +250,26 @@ TEST_F(LaterObjects, EdgeCasesOfTheCemeteryCastleTowerAndMaze) {
         session.state.room = c.room;
         session.state.command = c.cmd;
         walkBothTables(con, session.state);
-        if (c.entry == 0) {
+        if (!c.answers) {
             EXPECT_TRUE(con.waits.empty());
             EXPECT_EQ(con.rows(), kBlankScreen);
             continue;
         }
-        const InteractionEntry& e = objectEntry(c.entry);
-        EXPECT_EQ(e.room, c.room);
-        EXPECT_EQ(e.command, c.cmd);
+        const InteractionEntry& e = objectEntry(c.room, c.cmd);
         ASSERT_EQ(con.waits.size(), 1u);
         EXPECT_EQ(con.waits[0], panelScreen(e));
     }
 }
 
 TEST_F(LaterObjects, SameTitleUnderDifferentCommands) {
-    EXPECT_EQ(objectEntry(87).title, "Statues of Fallen Gods");
-    EXPECT_EQ(objectEntry(90).title, "Statues");
-    EXPECT_EQ(objectEntry(59).title, "Rabbit Bones");
-    EXPECT_EQ(objectEntry(58).title, "Rabbit Meat");
-    EXPECT_EQ(objectEntry(110).title, objectEntry(111).title);  // "Well" for the bucket too
-    EXPECT_NE(panelScreen(objectEntry(110)), panelScreen(objectEntry(111)));
+    EXPECT_EQ(objectEntry(307, "EXAMINE STATUES").title, "Statues of Fallen Gods");
+    EXPECT_EQ(objectEntry(359, "EXAMINE STATUES").title, "Statues");
+    EXPECT_EQ(objectEntry(159, "EXAMINE SMALL BONES").title, "Rabbit Bones");
+    EXPECT_EQ(objectEntry(158, "EAT RABBIT").title, "Rabbit Meat");
+    const InteractionEntry& well = objectEntry(453, "EXAMINE WELL");
+    const InteractionEntry& bucket = objectEntry(453, "USE BUCKET");
+    EXPECT_EQ(well.title, bucket.title);  // "Well" for the bucket too
+    EXPECT_NE(panelScreen(well), panelScreen(bucket));
 }
 
 // The owl's command, typed and sent with Enter, still waits in the character queue when
@@ -301,7 +288,7 @@ TEST_F(LaterObjects, OwlPanelWaitsForOneFreshKey) {
 
     EXPECT_TRUE(console.scriptDone());
     EXPECT_EQ(console.pendingChars(), 0u);
-    EXPECT_EQ(console.rows(), panelScreen(objectEntry(51)));
+    EXPECT_EQ(console.rows(), panelScreen(objectEntry(143, "EXAMINE OWL")));
 }
 
 // The replies that lead to a topic name it in words the player can read on one line and
@@ -319,7 +306,7 @@ TEST(LaterObjectChains, RepliesNameTheirTopics) {
 
     // Every bare word or phrase among these things is a topic that a reply above names.
     for (const InteractionEntry& e : laterEntries()) {
-        if (world::tables::commandForm(e.command) != world::tables::CommandForm::Bare) continue;
+        if (!isBareWords(e.command)) continue;
         EXPECT_TRUE(
             std::any_of(std::begin(chains), std::end(chains),
                         [&](const auto& c) { return c.room == e.room && c.topic == e.command; }))
@@ -361,18 +348,20 @@ TEST_F(LaterObjectsInPlay, PanelsShowOnceAndLeaveTheGameAsItWas) {
     const struct {
         int room;
         std::initializer_list<std::string_view> typed;
-        std::vector<std::size_t> panels;  // object entries, in the order shown
+        std::vector<std::string_view> panels;  // the commands of the room's panels, in order
     } cases[] = {
-        {143, {"examine owl", "Examine Grave Marker"}, {51, 50}},
+        {143, {"examine owl", "Examine Grave Marker"}, {"EXAMINE OWL", "EXAMINE GRAVE MARKER"}},
         {143, {"examine  owl", "owl"}, {}},
-        {177, {"lake of the hive", "EXAMINE PORTRAITS", "high point forest"}, {67, 65, 66}},
-        {501, {"why", "take bones", "why"}, {119, 118, 119}},
-        {549, {"take bones", "why"}, {130}},
-        {453, {"use bucket", "use bucket"}, {111, 111}},
-        {158, {"eat rabbit"}, {58}},
-        {230, {"sleep"}, {77}},
-        {414, {"search desk", "sleep", "examine bed"}, {99, 97, 96}},
-        {519, {"open dresser", "take clothes"}, {124, 125}},
+        {177,
+         {"lake of the hive", "EXAMINE PORTRAITS", "high point forest"},
+         {"LAKE OF THE HIVE", "EXAMINE PORTRAITS", "HIGH POINT FOREST"}},
+        {501, {"why", "take bones", "why"}, {"WHY", "TAKE BONES", "WHY"}},
+        {549, {"take bones", "why"}, {"TAKE BONES"}},
+        {453, {"use bucket", "use bucket"}, {"USE BUCKET", "USE BUCKET"}},
+        {158, {"eat rabbit"}, {"EAT RABBIT"}},
+        {230, {"sleep"}, {"SLEEP"}},
+        {414, {"search desk", "sleep", "examine bed"}, {"SEARCH DESK", "SLEEP", "EXAMINE BED"}},
+        {519, {"open dresser", "take clothes"}, {"OPEN DRESSER", "TAKE CLOTHES"}},
         {600, {"sleep", "examine bed", "examine altar"}, {}},
     };
     for (const auto& c : cases) {
@@ -386,7 +375,8 @@ TEST_F(LaterObjectsInPlay, PanelsShowOnceAndLeaveTheGameAsItWas) {
             }
         }
         std::vector<Screen> expected;
-        for (std::size_t n : c.panels) expected.push_back(panelScreen(objectEntry(n)));
+        for (std::string_view cmd : c.panels)
+            expected.push_back(panelScreen(objectEntry(c.room, cmd)));
         EXPECT_EQ(panels, expected);
         EXPECT_EQ(played_->state.room, c.room);
         EXPECT_EQ(played_->state.has(world::Item::Lantern) + played_->state.has(world::Item::Sword),

@@ -123,7 +123,7 @@ TEST_F(InteractionTest, KeyWaitDropsTheTypedCommandAndIgnoresShift) {
     EXPECT_TRUE(console.scriptDone());
     EXPECT_EQ(console.pendingChars(), 0u);
     EXPECT_EQ(console.row(1), "__Cart" + std::string(73, '_'));
-    EXPECT_EQ(console.row(2), std::string(world::objects::objectTable()[1].lines.lines[0]));
+    EXPECT_EQ(console.row(2), std::string(objectEntry(18, "EXAMINE CART").lines.lines[0]));
 }
 
 enum class From { Nothing, Objects, Characters };
@@ -132,109 +132,108 @@ TEST_F(InteractionTest, CommandsAnswerOnlyInTheirRoomsAndOnlyExactly) {
     struct Case {
         int room;
         std::string_view cmd;
-        From from;
-        std::size_t entry;  // position in its table, counted from 1
+        From from;  // the table whose entry with this key answers
     };
     const Case cases[] = {
         // The cart, and what is not its command.
-        {18, "EXAMINE CART", From::Objects, 2},
-        {17, "EXAMINE CART", From::Nothing, 0},
-        {19, "EXAMINE CART", From::Nothing, 0},
-        {18, "EXAMINE  CART", From::Nothing, 0},
-        {18, "EXAMINE OLD CART", From::Nothing, 0},
-        {18, "EXAMINE", From::Nothing, 0},
-        {18, "CART", From::Nothing, 0},
+        {18, "EXAMINE CART", From::Objects},
+        {17, "EXAMINE CART", From::Nothing},
+        {19, "EXAMINE CART", From::Nothing},
+        {18, "EXAMINE  CART", From::Nothing},
+        {18, "EXAMINE OLD CART", From::Nothing},
+        {18, "EXAMINE", From::Nothing},
+        {18, "CART", From::Nothing},
         // Two commands, one title.
-        {27, "EXAMINE STONE BOWLS", From::Objects, 4},
-        {27, "TAKE OFFERINGS", From::Objects, 5},
-        {26, "TAKE OFFERINGS", From::Nothing, 0},
-        {40, "EXAMINE BRIDGE", From::Objects, 8},
-        {62, "EXAMINE BRIDGE", From::Nothing, 0},
+        {27, "EXAMINE STONE BOWLS", From::Objects},
+        {27, "TAKE OFFERINGS", From::Objects},
+        {26, "TAKE OFFERINGS", From::Nothing},
+        {40, "EXAMINE BRIDGE", From::Objects},
+        {62, "EXAMINE BRIDGE", From::Nothing},
         // Statues: each answers in its own room only.
-        {13, "EXAMINE STONE STATUE", From::Objects, 1},
-        {13, "EXAMINE STATUE", From::Nothing, 0},
-        {60, "EXAMINE GOLDEN STATUE", From::Objects, 10},
-        {60, "EXAMINE STATUE", From::Nothing, 0},
-        {92, "EXAMINE STATUE", From::Objects, 16},
-        {92, "EXAMINE STONE STATUE", From::Nothing, 0},
-        {107, "EXAMINE STATUE", From::Characters, 49},
-        {107, "EXAMINE GOLDEN STATUE", From::Nothing, 0},
-        {107, "TALK TO STATUE", From::Characters, 50},
-        {92, "TALK TO STATUE", From::Nothing, 0},
+        {13, "EXAMINE STONE STATUE", From::Objects},
+        {13, "EXAMINE STATUE", From::Nothing},
+        {60, "EXAMINE GOLDEN STATUE", From::Objects},
+        {60, "EXAMINE STATUE", From::Nothing},
+        {92, "EXAMINE STATUE", From::Objects},
+        {92, "EXAMINE STONE STATUE", From::Nothing},
+        {107, "EXAMINE STATUE", From::Characters},
+        {107, "EXAMINE GOLDEN STATUE", From::Nothing},
+        {107, "TALK TO STATUE", From::Characters},
+        {92, "TALK TO STATUE", From::Nothing},
         // Beds, crates and scrolls.
-        {93, "SLEEP IN BED", From::Objects, 19},
-        {93, "SLEEP", From::Nothing, 0},
-        {109, "OPEN CRATE", From::Objects, 34},
-        {109, "OPEN CRATES", From::Nothing, 0},
-        {111, "TOUCH SCROLLS", From::Objects, 38},
-        {101, "TOUCH SCROLLS", From::Nothing, 0},
+        {93, "SLEEP IN BED", From::Objects},
+        {93, "SLEEP", From::Nothing},
+        {109, "OPEN CRATE", From::Objects},
+        {109, "OPEN CRATES", From::Nothing},
+        {111, "TOUCH SCROLLS", From::Objects},
+        {101, "TOUCH SCROLLS", From::Nothing},
         // Topics of the object table.
-        {66, "CONVERSATION", From::Objects, 11},
-        {67, "CONVERSATION", From::Nothing, 0},
-        {90, "TEMPLE OF SOLACE", From::Objects, 15},
-        {91, "TEMPLE OF SOLACE", From::Nothing, 0},
+        {66, "CONVERSATION", From::Objects},
+        {67, "CONVERSATION", From::Nothing},
+        {90, "TEMPLE OF SOLACE", From::Objects},
+        {91, "TEMPLE OF SOLACE", From::Nothing},
         // The King's guards, typed without the apostrophe.
-        {7, "EXAMINE KINGS GUARD", From::Characters, 1},
-        {7, "TALK TO KINGS GUARD", From::Characters, 2},
-        {43, "EXAMINE KINGS GUARD", From::Characters, 21},
-        {43, "TALK TO KINGS GUARD", From::Characters, 22},
-        {7, "EXAMINE GUARD", From::Nothing, 0},
-        {7, "EXAMINE KING GUARD", From::Nothing, 0},
-        {44, "EXAMINE KINGS GUARD", From::Nothing, 0},
+        {7, "EXAMINE KINGS GUARD", From::Characters},
+        {7, "TALK TO KINGS GUARD", From::Characters},
+        {43, "EXAMINE KINGS GUARD", From::Characters},
+        {43, "TALK TO KINGS GUARD", From::Characters},
+        {7, "EXAMINE GUARD", From::Nothing},
+        {7, "EXAMINE KING GUARD", From::Nothing},
+        {44, "EXAMINE KINGS GUARD", From::Nothing},
         // Guards, women, priestesses and priests of several rooms.
-        {34, "EXAMINE GUARD", From::Characters, 15},
-        {44, "EXAMINE GUARD", From::Characters, 23},
-        {34, "TALK TO GUARD", From::Characters, 16},
-        {44, "TALK TO GUARD", From::Characters, 24},
-        {30, "EXAMINE WOMAN", From::Characters, 11},
-        {22, "EXAMINE WOMAN", From::Nothing, 0},
-        {22, "EXAMINE ELDERLY WOMAN", From::Characters, 9},
-        {91, "EXAMINE PRIESTESS", From::Characters, 38},
-        {102, "EXAMINE PRIESTESS", From::Characters, 45},
-        {98, "EXAMINE PRIEST", From::Characters, 41},
-        {104, "EXAMINE PRIEST", From::Nothing, 0},
-        {112, "EXAMINE PRIEST", From::Nothing, 0},
-        {104, "EXAMINE OLD PRIEST", From::Characters, 47},
-        {98, "EXAMINE OLD PRIEST", From::Nothing, 0},
-        {112, "EXAMINE OLD PRIEST", From::Nothing, 0},
-        {112, "EXAMINE HEAD PRIEST", From::Characters, 52},
-        {98, "EXAMINE HEAD PRIEST", From::Nothing, 0},
-        {104, "EXAMINE HEAD PRIEST", From::Nothing, 0},
+        {34, "EXAMINE GUARD", From::Characters},
+        {44, "EXAMINE GUARD", From::Characters},
+        {34, "TALK TO GUARD", From::Characters},
+        {44, "TALK TO GUARD", From::Characters},
+        {30, "EXAMINE WOMAN", From::Characters},
+        {22, "EXAMINE WOMAN", From::Nothing},
+        {22, "EXAMINE ELDERLY WOMAN", From::Characters},
+        {91, "EXAMINE PRIESTESS", From::Characters},
+        {102, "EXAMINE PRIESTESS", From::Characters},
+        {98, "EXAMINE PRIEST", From::Characters},
+        {104, "EXAMINE PRIEST", From::Nothing},
+        {112, "EXAMINE PRIEST", From::Nothing},
+        {104, "EXAMINE OLD PRIEST", From::Characters},
+        {98, "EXAMINE OLD PRIEST", From::Nothing},
+        {112, "EXAMINE OLD PRIEST", From::Nothing},
+        {112, "EXAMINE HEAD PRIEST", From::Characters},
+        {98, "EXAMINE HEAD PRIEST", From::Nothing},
+        {104, "EXAMINE HEAD PRIEST", From::Nothing},
         // Topics: one word, several rooms, several panels.
-        {18, "HAZIMYRA", From::Characters, 6},
-        {44, "HAZIMYRA", From::Characters, 26},
-        {53, "HAZIMYRA", From::Characters, 30},
-        {19, "HAZIMYRA", From::Nothing, 0},
-        {30, "HAZIMYRA", From::Nothing, 0},
-        {718, "HAZIMYRA", From::Nothing, 0},
-        {53, "KELVORIN", From::Characters, 29},
-        {43, "KELVORIN", From::Nothing, 0},
-        {18, "TOO LATE", From::Characters, 5},
-        {18, "TOO", From::Nothing, 0},
-        {53, "TOO LATE", From::Nothing, 0},
-        {67, "HERO", From::Characters, 34},
-        {66, "HERO", From::Nothing, 0},
-        {13, "HERO", From::Nothing, 0},
-        {67, "ORC", From::Characters, 36},
-        {67, "QUEST FOR GLORY", From::Characters, 33},
-        {67, "QUEST FOR  GLORY", From::Nothing, 0},
-        {67, "GLORY", From::Nothing, 0},
-        {36, "PRICE", From::Characters, 19},
-        {67, "FAREWELL", From::Characters, 35},
-        {98, "IVOSPHENAR", From::Characters, 43},
-        {98, "SKARNIVULD", From::Characters, 44},
-        {91, "IVOSPHENAR", From::Nothing, 0},
-        {21, "EXAMINE CHILDREN", From::Characters, 7},
-        {21, "TALK TO CHILDREN", From::Characters, 8},
-        {21, "CHILDREN", From::Nothing, 0},
-        {107, "DOORWAY", From::Characters, 51},
+        {18, "HAZIMYRA", From::Characters},
+        {44, "HAZIMYRA", From::Characters},
+        {53, "HAZIMYRA", From::Characters},
+        {19, "HAZIMYRA", From::Nothing},
+        {30, "HAZIMYRA", From::Nothing},
+        {718, "HAZIMYRA", From::Nothing},
+        {53, "KELVORIN", From::Characters},
+        {43, "KELVORIN", From::Nothing},
+        {18, "TOO LATE", From::Characters},
+        {18, "TOO", From::Nothing},
+        {53, "TOO LATE", From::Nothing},
+        {67, "HERO", From::Characters},
+        {66, "HERO", From::Nothing},
+        {13, "HERO", From::Nothing},
+        {67, "ORC", From::Characters},
+        {67, "QUEST FOR GLORY", From::Characters},
+        {67, "QUEST FOR  GLORY", From::Nothing},
+        {67, "GLORY", From::Nothing},
+        {36, "PRICE", From::Characters},
+        {67, "FAREWELL", From::Characters},
+        {98, "IVOSPHENAR", From::Characters},
+        {98, "SKARNIVULD", From::Characters},
+        {91, "IVOSPHENAR", From::Nothing},
+        {21, "EXAMINE CHILDREN", From::Characters},
+        {21, "TALK TO CHILDREN", From::Characters},
+        {21, "CHILDREN", From::Nothing},
+        {107, "DOORWAY", From::Characters},
         // The blessing is asked for in the form the input line can type.
-        {91, "TRAVELERS BLESSING", From::Characters, 40},
-        {91, "TRAVELERS  BLESSING", From::Nothing, 0},
-        {91, "BLESSING", From::Nothing, 0},
-        {91, "TRAVELERS", From::Nothing, 0},
-        {98, "TRAVELERS BLESSING", From::Nothing, 0},
-        {102, "TRAVELERS BLESSING", From::Nothing, 0},
+        {91, "TRAVELERS BLESSING", From::Characters},
+        {91, "TRAVELERS  BLESSING", From::Nothing},
+        {91, "BLESSING", From::Nothing},
+        {91, "TRAVELERS", From::Nothing},
+        {98, "TRAVELERS BLESSING", From::Nothing},
+        {102, "TRAVELERS BLESSING", From::Nothing},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.cmd) + " in room " + std::to_string(c.room));
@@ -244,12 +243,8 @@ TEST_F(InteractionTest, CommandsAnswerOnlyInTheirRoomsAndOnlyExactly) {
             EXPECT_EQ(shown.last, kBlankScreen);
             continue;
         }
-        const auto table = c.from == From::Objects ? world::objects::objectTable()
-                                                   : world::characters::characterTable();
-        ASSERT_LE(c.entry, table.size());
-        const world::InteractionEntry& e = table[c.entry - 1];
-        EXPECT_EQ(e.room, c.room);
-        EXPECT_EQ(e.command, c.cmd);
+        const world::InteractionEntry& e =
+            c.from == From::Objects ? objectEntry(c.room, c.cmd) : characterEntry(c.room, c.cmd);
         ASSERT_EQ(shown.waits.size(), 1u);
         EXPECT_EQ(shown.waits[0], panelScreen(e));
     }

@@ -8,7 +8,6 @@
 #include "game/command.h"
 #include "game/pages.h"
 #include "game_fixture.h"
-#include "items/item_table.h"
 #include "world/page_lines.h"
 #include "world/rooms.h"
 
@@ -45,7 +44,7 @@ class ItemsTest : public GameFixture {
     }
 
     const world::items::ItemRecord& item(std::string_view noun) {
-        for (const auto& record : itemTable) {
+        for (const auto& record : itemTable()) {
             if (record.noun == noun) return record;
         }
         throw std::logic_error("no such item");
@@ -72,12 +71,12 @@ TEST_F(ItemsTest, InventoryAtTheStartListsLanternAndSword) {
 }
 
 TEST_F(ItemsTest, InventoryWithEveryItemFillsRowsThreeToFourteen) {
-    for (const auto& record : itemTable) session.state.take(record.item);
+    for (const auto& record : itemTable()) session.state.take(record.item);
     command("I");
     scriptLeavingKey();
     game::commandChain(session);
-    for (std::size_t i = 0; i < itemTable.size(); ++i) {
-        EXPECT_EQ(console.row(3 + static_cast<int>(i)), itemTable[i].inventoryLine);
+    for (std::size_t i = 0; i < itemTable().size(); ++i) {
+        EXPECT_EQ(console.row(3 + static_cast<int>(i)), itemTable()[i].inventoryLine);
     }
     EXPECT_EQ(console.row(14), " The Gauntlet of Dominion.");
     EXPECT_EQ(console.row(15), "");
@@ -119,8 +118,8 @@ TEST_F(ItemsTest, OtherCommandsShowNoInventory) {
 }
 
 TEST_F(ItemsTest, ExamineShowsThePanelOfACarriedItem) {
-    for (const auto& record : itemTable) session.state.take(record.item);
-    for (const auto& record : itemTable) {
+    for (const auto& record : itemTable()) session.state.take(record.item);
+    for (const auto& record : itemTable()) {
         SCOPED_TRACE(record.noun);
         console.print("left over from the turn before");
         command("EXAMINE " + std::string(record.noun));
@@ -216,7 +215,7 @@ TEST_F(ItemsTest, EachTreasureIsTakenOnlyInItsRoomAndOnlyOnce) {
         EXPECT_EQ(console.row(4), "maze strip");
         EXPECT_EQ(console.cursorRow(), 4);
         EXPECT_EQ(console.cursorCol(), 1);
-        for (const auto& record : itemTable) {
+        for (const auto& record : itemTable()) {
             if (record.item != c.flag && record.pickupRoom != 0) {
                 EXPECT_FALSE(session.state.has(record.item)) << record.noun;
             }
@@ -279,7 +278,7 @@ TEST_F(ItemsTest, BothWinningTextsWinInThePortalRoomWithTheFiveQuestTreasures) {
 TEST_F(ItemsTest, WinningCommandDoesNothingWithoutAllFiveQuestTreasures) {
     for (std::size_t missing = 0; missing < kQuestFlags.size(); ++missing) {
         world::GameState state;
-        for (const auto& record : itemTable) {
+        for (const auto& record : itemTable()) {
             if (record.item != kQuestFlags[missing]) state.take(record.item);
         }
         state.room = 355;
@@ -292,7 +291,7 @@ TEST_F(ItemsTest, WinningCommandDoesNothingWithoutAllFiveQuestTreasures) {
 
 TEST_F(ItemsTest, WinningCommandDoesNothingOutsideThePortalRoom) {
     world::GameState state;
-    for (const auto& record : itemTable) state.take(record.item);
+    for (const auto& record : itemTable()) state.take(record.item);
     for (int room : {354, 356, 1, 386, 718}) {
         state.room = room;
         for (std::string_view text : {"USE FIVE TREASURES", "USE TREASURES"}) {
@@ -339,7 +338,7 @@ TEST_F(ItemsTest, WinScreenRows) {
 // it there makes the line go; room 555 carries a second line of the mirror.
 TEST(TreasureRooms, HintLinesFollowTheirTreasuresFlags) {
     auto find = [](int number) { return world::rooms::roomRecord(number); };
-    for (const auto& record : itemTable) {
+    for (const auto& record : itemTable()) {
         if (record.pickupRoom == 0) continue;
         SCOPED_TRACE(record.noun);
         const auto* room = find(record.pickupRoom);

@@ -1,18 +1,23 @@
 #pragma once
 
 // What the tests of the interaction tables share: a console that keeps every panel a
-// command shows, the panel as the player must see it, and lookups in both tables.
+// command shows, the panel as the player must see it, and lookups in both tables by room and
+// command.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "scripted_console.h"
+#include "world/areas.h"
 #include "world/characters.h"
 #include "world/interaction.h"
 #include "world/objects.h"
@@ -62,6 +67,60 @@ inline std::vector<const world::InteractionEntry*> entriesFor(int room, std::str
         }
     }
     return found;
+}
+
+// The entry of `table` with this key, or none.
+inline const world::InteractionEntry* entryIn(std::span<const world::InteractionEntry> table,
+                                              int room, std::string_view cmd) {
+    for (const world::InteractionEntry& e : table) {
+        if (e.room == room && e.command == cmd) return &e;
+    }
+    return nullptr;
+}
+
+// The entry of the object or the character table with this key; a test that names a key the
+// table lacks stops with the key.
+inline const world::InteractionEntry& entryOf(std::span<const world::InteractionEntry> table,
+                                              int room, std::string_view cmd) {
+    const world::InteractionEntry* e = entryIn(table, room, cmd);
+    if (e == nullptr) {
+        throw std::out_of_range("no entry for " + std::string(cmd) + " in room " +
+                                std::to_string(room));
+    }
+    return *e;
+}
+inline const world::InteractionEntry& objectEntry(int room, std::string_view cmd) {
+    return entryOf(world::objects::objectTable(), room, cmd);
+}
+inline const world::InteractionEntry& characterEntry(int room, std::string_view cmd) {
+    return entryOf(world::characters::characterTable(), room, cmd);
+}
+
+// The entries of a table from the cemetery on: those of the cemetery, the castle, the tower
+// and the maze. The tables stand in room order.
+inline std::span<const world::InteractionEntry> laterEntries(
+    std::span<const world::InteractionEntry> table) {
+    const auto area = std::find_if(world::kAreas.begin(), world::kAreas.end(),
+                                   [](const world::Area& a) { return a.title == "The Cemetery"; });
+    if (area == world::kAreas.end()) throw std::logic_error("the world has no cemetery");
+    const int cemetery = area->firstRoom;
+    const auto first =
+        std::find_if(table.begin(), table.end(),
+                     [&](const world::InteractionEntry& e) { return e.room >= cemetery; });
+    return table.subspan(static_cast<std::size_t>(first - table.begin()));
+}
+
+// Whether the command is a bare word or phrase, a conversation topic or the like, rather than
+// one of the verbs that the things and beings answer.
+inline bool isBareWords(std::string_view cmd) {
+    for (std::string_view verb : {"EXAMINE ", "READ ", "TAKE ", "OPEN ", "EAT ", "SEARCH ",
+                                  "TOUCH ", "USE ", "TALK TO ", "LISTEN TO ", "DRINK FROM "}) {
+        if (cmd.starts_with(verb)) return false;
+    }
+    for (std::string_view alone : {"SLEEP", "SLEEP IN BED", "PRAY", "OBSERVE"}) {
+        if (cmd == alone) return false;
+    }
+    return true;
 }
 
 inline std::string lowerCase(std::string_view s) {

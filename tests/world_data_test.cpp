@@ -9,8 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "items/item_table.h"
-#include "objects/table_checks.h"
 #include "room_text.h"
 #include "world/characters.h"
 #include "world/game_state.h"
@@ -73,43 +71,23 @@ TEST(WorldData, TreasureHintLinesStandInTheElevenTreasureRooms) {
     }
 }
 
-TEST(WorldData, ItemPanelsKeepTheirLineCountsAndShape) {
-    const std::size_t counts[] = {6, 7, 2, 2, 2, 2, 2, 3, 2, 2, 3, 3};
-    for (std::size_t i = 0; i < world::items::itemTable.size(); ++i) {
-        const auto& item = world::items::itemTable[i];
-        EXPECT_TRUE(world::text::panelOk(item.panelLines, counts[i])) << item.noun;
-        for (std::string_view line : item.panelLines) EXPECT_FALSE(line.empty()) << item.noun;
-    }
-}
-
-TEST(WorldData, InteractionEntriesAreWellFormedAndAnswerOnce) {
+// The build checks each table on its own; here the two are walked together, as the command
+// chain walks them.
+TEST(WorldData, InteractionEntriesAnswerOnce) {
     const auto objects = world::objects::objectTable();
     const auto characters = world::characters::characterTable();
-    EXPECT_EQ(objects.size(), 134u);
-    EXPECT_EQ(characters.size(), 174u);
     std::set<std::pair<std::string_view, int>> keys;
-    std::set<int> objectRooms;
-    std::set<int> characterRooms;
     for (const auto* table : {&objects, &characters}) {
         const bool isObjects = table == &objects;
         for (const world::InteractionEntry& entry : *table) {
             SCOPED_TRACE(std::string(entry.command) + " in room " + std::to_string(entry.room));
-            EXPECT_GE(entry.room, 1);
-            EXPECT_LE(entry.room, world::kRoomCount);
-            EXPECT_TRUE(world::tables::commandOk(entry.command));
-            EXPECT_TRUE(world::tables::titleOk(entry.title));
-            const std::size_t lines = entry.lines.size();
-            EXPECT_TRUE(world::text::panelOk(entry.lines, lines));
-            EXPECT_GE(lines, 1u);
-            EXPECT_LE(lines, isObjects ? 5u : 8u);
+            EXPECT_TRUE(keys.emplace(entry.command, entry.room).second) << "the key stands twice";
+            // A thing's panel has one to five lines and no empty one; a being's may hold empty
+            // lines between its paragraphs.
             if (isObjects) {
+                EXPECT_LE(entry.lines.size(), 5u);
                 for (std::string_view line : entry.lines) EXPECT_FALSE(line.empty());
             }
-            EXPECT_FALSE(world::tables::ownedByAnotherGroup(entry.command));
-            EXPECT_TRUE(keys.emplace(entry.command, entry.room).second) << "the key stands twice";
-            (isObjects ? objectRooms : characterRooms).insert(entry.room);
         }
     }
-    EXPECT_EQ(objectRooms.size(), 87u);     // the crates answer in room 363, where they lie
-    EXPECT_EQ(characterRooms.size(), 79u);  // the weary adventurer has room 367 to himself
 }

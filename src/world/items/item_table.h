@@ -1,31 +1,12 @@
 #pragma once
 
-#include <array>
-#include <string_view>
-
-#include "world/game_state.h"
-#include "world/panel.h"
-#include "world/text_rules.h"
+#include "world/items.h"
 
 namespace world::items {
 
-// One thing the player can carry: the lantern and the sword from the start, and the ten
-// treasures, each lying in its own room until taken there.
-struct ItemRecord {
-    std::string_view noun;  // the last word of "EXAMINE ..." and, for a treasure, "TAKE ..."
-    Item item;
-    bool carriedAtStart;
-    std::string_view inventoryLine;
-    std::string_view panelTitle;
-    PanelLines panelLines;
-    int pickupRoom;  // 0 for the starting items, which cannot be taken
-    std::string_view pickupMessage;
-    bool quest;  // one of the Five Treasures that must be used at the portal to win
-};
-
 // Every item, in the order of the flags, of the inventory lines and of every test made on
-// them.
-inline constexpr std::array<ItemRecord, 12> itemTable{{
+// them. The checks of the interaction tables read the nouns; items.cpp checks the records.
+inline constexpr ItemRecord kItemTable[] = {
     {"LANTERN", Item::Lantern, true, " An old dented tin lantern to vanquish the darkness.",
      "Lantern",
      PanelLines{{
@@ -111,30 +92,6 @@ inline constexpr std::array<ItemRecord, 12> itemTable{{
          " like the pulse of something that is still alive.",
      }},
      710, "-You have taken 'The Gauntlet of Dominion'.", false},
-}};
-
-// The number of lines of each item panel, in table order.
-inline constexpr std::array<std::size_t, 12> kPanelLineCounts{6, 7, 2, 2, 2, 2, 2, 3, 2, 2, 3, 3};
-
-constexpr bool itemTableOk() {
-    int quests = 0;
-    for (std::size_t i = 0; i < itemTable.size(); ++i) {
-        const ItemRecord& item = itemTable[i];
-        if (item.item != static_cast<Item>(i)) return false;
-        if (!text::panelOk(item.panelLines, kPanelLineCounts[i])) return false;
-        if (!text::indentedBy(item.inventoryLine, 1) || !text::printableAscii(item.inventoryLine))
-            return false;
-        // The banner of the title must leave room for its fill.
-        if (item.panelTitle.size() + 2 + 49 > 79) return false;
-        const bool treasure = item.pickupRoom != 0;
-        if (treasure == item.carriedAtStart || treasure == item.pickupMessage.empty()) return false;
-        if (treasure &&
-            (item.pickupMessage.front() != '-' || !text::printableAscii(item.pickupMessage)))
-            return false;
-        if (item.quest) ++quests;
-    }
-    return quests == 5;
-}
-static_assert(itemTableOk(), "an item record breaks the shape of the item table");
+};
 
 }  // namespace world::items

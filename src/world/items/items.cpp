@@ -1,6 +1,8 @@
 #include "world/items.h"
 
 #include <array>
+#include <cstddef>
+#include <iterator>
 #include <string_view>
 
 #include "console/console.h"
@@ -51,6 +53,65 @@ constexpr std::array<std::string_view, 21> kWinRows{
 constexpr std::array<std::size_t, 21> kWinProseWidths{0,  0,  69, 72, 77, 70, 78, 69, 0, 79, 77,
                                                       70, 53, 0,  0,  0,  0,  0,  0,  0, 0};
 
+// What can be wrong with an item record.
+enum class ItemFault {
+    none,
+    notInFlagOrder,      // its item is not the one of its place in the table, or one is missing
+    panelShape,          // no panel line, or a line empty, wider than 79 or not one blank and text
+    inventoryLineShape,  // the inventory line is not one blank and printable text
+    titleTooLong,        // the banner of the title leaves no room for its fill
+    pickupFields,        // a treasure without a room of the world and a message, or the reverse
+    pickupMessageShape,  // the message does not begin with a hyphen or is not printable
+    questCount,          // not exactly five quest treasures (named at the last record)
+};
+
+// The first faulty record: its place in the table (from 1) and the fault.
+struct ItemCheck {
+    int record = 0;
+    ItemFault fault = ItemFault::none;
+};
+
+// Each item once, in the order of its flag; a panel of one line or more, each well shaped and
+// none empty, under a title whose banner leaves room for its fill; an inventory line; a
+// treasure (and only a treasure) has a pickup room and a message; five quest treasures.
+constexpr ItemCheck firstItemFault() {
+    int quests = 0;
+    for (std::size_t i = 0; i < std::size(kItemTable); ++i) {
+        const ItemRecord& item = kItemTable[i];
+        const int record = static_cast<int>(i) + 1;
+        if (item.item != static_cast<Item>(i) || std::size(kItemTable) != kItemCount)
+            return {record, ItemFault::notInFlagOrder};
+        bool panelOk = item.panelLines.size() > 0;
+        for (std::string_view line : item.panelLines)
+            panelOk = panelOk && !line.empty() && text::panelLineOk(line);
+        if (!panelOk) return {record, ItemFault::panelShape};
+        if (!text::indentedBy(item.inventoryLine, 1) || !text::printableAscii(item.inventoryLine))
+            return {record, ItemFault::inventoryLineShape};
+        if (item.panelTitle.size() + 2 + 49 > 79) return {record, ItemFault::titleTooLong};
+        const bool treasure = item.pickupRoom != 0;
+        if (treasure == item.carriedAtStart || treasure == item.pickupMessage.empty() ||
+            item.pickupRoom < 0 || item.pickupRoom > kRoomCount)
+            return {record, ItemFault::pickupFields};
+        if (treasure &&
+            (item.pickupMessage.front() != '-' || !text::printableAscii(item.pickupMessage)))
+            return {record, ItemFault::pickupMessageShape};
+        if (item.quest) ++quests;
+    }
+    if (quests != 5) return {static_cast<int>(std::size(kItemTable)), ItemFault::questCount};
+    return {};
+}
+
+// Fails to compile when F is not none; the instantiation names the record and the fault.
+template <int Record, ItemFault F>
+constexpr bool itemRecordOk() {
+    static_assert(F == ItemFault::none,
+                  "an item record breaks the shape of the item table: the instantiation above "
+                  "names its place in the table and the fault");
+    return true;
+}
+constexpr ItemCheck kItemCheck = firstItemFault();
+static_assert(itemRecordOk<kItemCheck.record, kItemCheck.fault>());
+
 constexpr bool winRowsOk() {
     for (std::size_t i = 0; i < kWinRows.size(); ++i) {
         if (!text::panelLineOk(kWinRows[i])) return false;
@@ -66,7 +127,7 @@ static_assert(winRowsOk(), "a row of the win screen breaks its shape");
 
 GameState startState() {
     GameState state;
-    for (const ItemRecord& item : itemTable) {
+    for (const ItemRecord& item : kItemTable) {
         if (item.carriedAtStart) state.take(item.item);
     }
     return state;
@@ -74,14 +135,14 @@ GameState startState() {
 
 std::vector<std::string_view> inventoryLines(const GameState& state) {
     std::vector<std::string_view> lines;
-    for (const ItemRecord& item : itemTable) {
+    for (const ItemRecord& item : kItemTable) {
         if (state.has(item.item)) lines.push_back(item.inventoryLine);
     }
     return lines;
 }
 
 void examineItem(console::Console& out, const GameState& state) {
-    for (const ItemRecord& item : itemTable) {
+    for (const ItemRecord& item : kItemTable) {
         if (isCommand(state.command, words::kExamine, item.noun) && state.has(item.item)) {
             showPanel(out, item.panelTitle, item.panelLines);
         }
@@ -89,7 +150,7 @@ void examineItem(console::Console& out, const GameState& state) {
 }
 
 void takeTreasure(console::Console& out, GameState& state) {
-    for (const ItemRecord& item : itemTable) {
+    for (const ItemRecord& item : kItemTable) {
         if (item.pickupRoom == 0) continue;
         if (isCommand(state.command, words::kTake, item.noun) && !state.has(item.item) &&
             state.room == item.pickupRoom) {
@@ -102,10 +163,14 @@ void takeTreasure(console::Console& out, GameState& state) {
 
 bool wins(const GameState& state) {
     if (!words::isOneOf(state.command, words::kWinning)) return false;
-    for (const ItemRecord& item : itemTable) {
+    for (const ItemRecord& item : kItemTable) {
         if (item.quest && !state.has(item.item)) return false;
     }
     return state.room == kPortalRoom;
+}
+
+std::span<const ItemRecord> itemTable() {
+    return kItemTable;
 }
 
 std::span<const std::string_view> winRows() {

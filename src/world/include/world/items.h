@@ -5,12 +5,30 @@
 #include <vector>
 
 #include "world/game_state.h"
+#include "world/panel.h"
 
 namespace console {
 class Console;
 }
 
 namespace world::items {
+
+// One thing the player can carry: the lantern and the sword from the start, and the ten
+// treasures, each lying in its own room until taken there.
+struct ItemRecord {
+    std::string_view noun;  // the last word of "EXAMINE ..." and, for a treasure, "TAKE ..."
+    Item item;
+    bool carriedAtStart;
+    std::string_view inventoryLine;
+    std::string_view panelTitle;
+    PanelLines panelLines;
+    int pickupRoom;  // 0 for the starting items, which cannot be taken
+    std::string_view pickupMessage;
+    bool quest;  // one of the Five Treasures that must be used at the portal to win
+};
+
+// Every item record, in the order of the flags and of the inventory lines.
+std::span<const ItemRecord> itemTable();
 
 // The state a game starts in: in room 1, carrying what the item table gives at the start.
 GameState startState();
