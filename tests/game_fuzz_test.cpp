@@ -19,7 +19,7 @@
 #include "exits_support.h"
 #include "game/session.h"
 #include "game_runner.h"
-#include "items/item_table.h"
+#include "world/items.h"
 #include "scripted_console.h"
 #include "world/characters.h"
 #include "world/game_state.h"
@@ -63,7 +63,7 @@ class FuzzConsole : public console::ScriptedConsole {
         if (quest) {
             // The five quest treasures in turn, then the portal.
             int room = 1;
-            for (const auto& item : world::items::itemTable) {
+            for (const auto& item : world::items::itemTable()) {
                 if (!item.quest) continue;
                 walk(room, item.pickupRoom);
                 planned_.push_back("take " + std::string(item.noun));
@@ -145,7 +145,7 @@ class FuzzConsole : public console::ScriptedConsole {
             if (title == "Game Over" || title == "Congratulations!") {
                 return totals_.screens.insert(title), void();
             }
-            for (const auto& item : world::items::itemTable) {
+            for (const auto& item : world::items::itemTable()) {
                 if (item.panelTitle == title) return totals_.screens.insert("item panel"), void();
             }
             return totals_.screens.insert("interaction panel"), void();
@@ -205,7 +205,7 @@ class FuzzConsole : public console::ScriptedConsole {
         }
         if (kind < 55) return std::string(1, "NESW"[pick(4)]);
         if (kind < 65) {
-            const auto& item = world::items::itemTable[pick(world::items::itemTable.size())];
+            const auto& item = world::items::itemTable()[pick(world::items::itemTable().size())];
             return (pick(2) ? "EXAMINE " : "TAKE ") + std::string(item.noun);
         }
         if (kind < 72) return pick(2) ? "HELP" : "H";
