@@ -58,6 +58,13 @@ constexpr std::string_view kGameOverPrompt =
     " Press 'Enter' to Begin Your Descent back into reality.              ";
 static_assert(kGameOverPrompt.size() == 69);
 
+// The foot of the help and inventory pages: an empty row, the call for a key, the wait.
+void pressAnyKey(console::Console& out) {
+    out.print("");
+    out.print("PRESS ANY KEY...");
+    out.waitKey();
+}
+
 }  // namespace
 
 void helpScreen(Session& session) {
@@ -67,9 +74,7 @@ void helpScreen(Session& session) {
     out.print(world::ruleLine());
     for (std::string_view row : kHelpBox) out.print(row);
     out.print(world::ruleLine());
-    out.print("");
-    out.print("PRESS ANY KEY...");
-    out.waitKey();
+    pressAnyKey(out);
 }
 
 void inventoryScreen(Session& session) {
@@ -78,9 +83,7 @@ void inventoryScreen(Session& session) {
     out.print("INVENTORY...");
     out.print("");
     for (std::string_view line : world::items::inventoryLines(session.state)) out.print(line);
-    out.print("");
-    out.print("PRESS ANY KEY...");
-    out.waitKey();
+    pressAnyKey(out);
 }
 
 void farewellScreen(Session& session) {
