@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "world/areas.h"
 #include "world/exits.h"
 
 namespace {

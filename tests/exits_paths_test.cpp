@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "exits_support.h"
+#include "world/areas.h"
 #include "world/exits.h"
 
 namespace {

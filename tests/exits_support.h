@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "world/areas.h"
 #include "world/exits.h"
 
 namespace ways {

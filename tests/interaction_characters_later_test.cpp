@@ -10,6 +10,7 @@
 
 #include "game_fixture.h"
 #include "panel_support.h"
+#include "world/areas.h"
 #include "world/characters.h"
 #include "world/interaction.h"
 #include "world/objects.h"

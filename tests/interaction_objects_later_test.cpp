@@ -19,6 +19,7 @@
 #include "game/turn_loop.h"
 #include "game_fixture.h"
 #include "panel_support.h"
+#include "world/areas.h"
 #include "world/characters.h"
 #include "world/exits.h"
 #include "world/interaction.h"

@@ -13,6 +13,7 @@
 #include "game_runner.h"
 #include "scripted_console.h"
 #include "world/exits.h"
+#include "world/rooms.h"
 #include "world/game_state.h"
 
 using console::Key;
@@ -168,9 +169,11 @@ TEST_F(Shell, MainScreenOfTheFirstTurn) {
     EXPECT_EQ(console.row(18), "");
     EXPECT_EQ(console.row(19), "__Village of Kelvorin" + std::string(59, '_'));
     EXPECT_EQ(console.row(20).substr(0, 4).find_first_not_of(' '), 3u);
-    EXPECT_EQ(console.row(23), std::string(80, '_'));
-    EXPECT_EQ(console.row(24), ">");
-    for (int r = 25; r <= 30; ++r) EXPECT_EQ(console.row(r), "");
+    // The description of room 1, then its full-width rule and the prompt.
+    const int ruleRow = 20 + static_cast<int>(world::rooms::roomRecord(1)->lineCount());
+    EXPECT_EQ(console.row(ruleRow), std::string(80, '_'));
+    EXPECT_EQ(console.row(ruleRow + 1), ">");
+    for (int r = ruleRow + 2; r <= 30; ++r) EXPECT_EQ(console.row(r), "");
 }
 
 class ShellParts : public GameFixture {};
@@ -291,7 +294,7 @@ TEST_F(Shell, HelpScreenWaitsForAFreshKeyThenTheRoomIsRedrawn) {
     after.tap(Key::Space);
     runScripted(after);
     EXPECT_EQ(after.row(17), "If you are stuck just type HELP.");
-    EXPECT_EQ(after.row(24), ">");
+    EXPECT_EQ(after.row(21 + static_cast<int>(world::rooms::roomRecord(1)->lineCount())), ">");
     EXPECT_EQ(session.state.room, 1);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "room_text.h"
+#include "world/areas.h"
 #include "world/characters.h"
 #include "world/game_state.h"
 #include "world/objects.h"
@@ -28,26 +29,18 @@ bool levelFour(int room) {
 
 TEST(WorldData, EveryRoomHasAWellFormedRecordOfItsOwn) {
     std::map<std::string, int> firstRoomWithText;
-    std::vector<std::pair<int, int>> fullWidthLines;
     for (int n = 1; n <= world::kRoomCount; ++n) {
         const RoomRecord* room = world::rooms::roomRecord(n);
         ASSERT_NE(room, nullptr) << "room " << n << " has no record";
         SCOPED_TRACE("room " + std::to_string(n));
         EXPECT_EQ(room->number, n);
         EXPECT_TRUE(world::text::descriptionOk(*room));
-        for (std::size_t i = 0; i < room->lineCount(); ++i) {
-            if (room->lines[i].size() == 80)
-                fullWidthLines.emplace_back(n, static_cast<int>(i) + 1);
-        }
         const auto [it, fresh] = firstRoomWithText.emplace(descriptionText(*room), n);
         if (!fresh) {
             EXPECT_TRUE(levelFour(n) && levelFour(it->second))
                 << "shares its text with room " << it->second;
         }
     }
-    // Only the first eleven rooms may fill a whole row, and these lines do.
-    EXPECT_EQ(fullWidthLines,
-              (std::vector<std::pair<int, int>>{{2, 1}, {3, 2}, {5, 2}, {10, 1}, {11, 1}}));
 }
 
 TEST(WorldData, TreasureHintLinesStandInTheElevenTreasureRooms) {

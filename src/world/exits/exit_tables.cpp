@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "world/areas.h"
 #include "world/exits.h"
 
 namespace world::exits {

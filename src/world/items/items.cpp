@@ -7,6 +7,7 @@
 
 #include "console/console.h"
 #include "items/item_table.h"
+#include "world/areas.h"
 #include "world/command_words.h"
 #include "world/panel.h"
 #include "world/text_rules.h"

@@ -6,9 +6,6 @@
 
 namespace world {
 
-// The rooms of the world are numbered 1 to kRoomCount.
-inline constexpr int kRoomCount = 718;
-
 // The things the player can carry: the lantern and the sword from the start, then the ten
 // treasures. Their order is the order of the item table and of the inventory lines.
 enum class Item {
