@@ -13,10 +13,10 @@
 #include <cstring>
 #include <string>
 
-#include "console/font.h"
-#include "console/scripted_console.h"
+#include "font.h"
+#include "game/game.h"
 #include "input/input_line.h"
-#include "shell/game.h"
+#include "scripted_console.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ console::Grid gameScreen(const std::string& keys) {
     game.setIdleLimit(3);
     game.type(keys);
     try {
-        shell::runGame(game);
+        game::runGame(game);
     } catch (const console::ScriptExhausted&) {
     } catch (const console::ProgramEnded&) {
     }
