@@ -22,7 +22,7 @@ enum class Item {
     Shield,
     Gauntlet
 };
-inline constexpr std::size_t kItemCount = 12;
+inline constexpr std::size_t kItemCount = static_cast<std::size_t>(Item::Gauntlet) + 1;
 
 // The state of one game: where the player is, what they carry, when time runs out, and
 // the command of the current turn.
