@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "game_runner.h"
 #include "scripted_console.h"
 #include "world/game_state.h"
 #include "world/page_lines.h"
@@ -20,12 +21,8 @@ class ItemsGameTest : public ::testing::Test {
         for (int page = 0; page < 3; ++page) console.tap(Key::Enter);  // title, two pages
     }
 
-    void playScript() {
-        try {
-            game::playGame(session);
-        } catch (const console::ScriptExhausted&) {
-        }
-    }
+    // The game must still be waiting when the script runs out.
+    void playScript() { EXPECT_TRUE(runScripted(session).scriptRanOut); }
 
     console::ScriptedConsole console;
     game::Session session{console};

@@ -84,9 +84,7 @@ static_assert(kTitleContinue.size() == 59 && kPageOneContinue.size() == 40 &&
 // Every prose line is a panel line: one blank, then text, within 79 columns.
 template <std::size_t N>
 constexpr bool proseOk(const std::array<std::string_view, N>& lines) {
-    return std::ranges::all_of(lines, [](std::string_view line) {
-        return !line.empty() && world::text::panelLineOk(line);
-    });
+    return std::ranges::all_of(lines, world::text::proseLineOk);
 }
 
 static_assert(proseOk(kStoryPageOne) && proseOk(kStoryPageTwo));

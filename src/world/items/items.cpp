@@ -19,12 +19,6 @@ namespace {
 // The room of the portal, where the five quest treasures are used.
 constexpr int kPortalRoom = 355;
 
-// Whether the command is exactly `verb`, one blank and `noun`.
-bool isCommand(std::string_view cmd, std::string_view verb, std::string_view noun) {
-    return cmd.size() == verb.size() + 1 + noun.size() && cmd.starts_with(verb) &&
-           cmd[verb.size()] == ' ' && cmd.ends_with(noun);
-}
-
 // The win screen, row by row from row 1; an empty text is an empty row.
 constexpr std::array<std::string_view, 21> kWinRows{
     "",  // the banner, built from its title
@@ -83,8 +77,7 @@ constexpr ItemCheck firstItemFault() {
         if (item.item != static_cast<Item>(i) || std::size(kItemTable) != kItemCount)
             return {record, ItemFault::notInFlagOrder};
         bool panelOk = item.panelLines.size() > 0;
-        for (std::string_view line : item.panelLines)
-            panelOk = panelOk && !line.empty() && text::panelLineOk(line);
+        for (std::string_view line : item.panelLines) panelOk = panelOk && text::proseLineOk(line);
         if (!panelOk) return {record, ItemFault::panelShape};
         if (!text::indentedBy(item.inventoryLine, 1) || !text::printableAscii(item.inventoryLine))
             return {record, ItemFault::inventoryLineShape};
@@ -144,7 +137,7 @@ std::vector<std::string_view> inventoryLines(const GameState& state) {
 
 void examineItem(console::Console& out, const GameState& state) {
     for (const ItemRecord& item : kItemTable) {
-        if (isCommand(state.command, words::kExamine, item.noun) && state.has(item.item)) {
+        if (words::isVerbAnd(state.command, words::kExamine, item.noun) && state.has(item.item)) {
             showPanel(out, item.panelTitle, item.panelLines);
         }
     }
@@ -153,7 +146,7 @@ void examineItem(console::Console& out, const GameState& state) {
 void takeTreasure(console::Console& out, GameState& state) {
     for (const ItemRecord& item : kItemTable) {
         if (item.pickupRoom == 0) continue;
-        if (isCommand(state.command, words::kTake, item.noun) && !state.has(item.item) &&
+        if (words::isVerbAnd(state.command, words::kTake, item.noun) && !state.has(item.item) &&
             state.room == item.pickupRoom) {
             state.take(item.item);
             // No clearing: the message lands where the input line left the cursor.

@@ -41,10 +41,7 @@ constexpr bool titleOk(std::string_view t) {
 // Whether `c` is the verb `verb`, one blank and the noun of an item.
 constexpr bool itemCommand(std::string_view c, std::string_view verb) {
     for (const items::ItemRecord& item : items::kItemTable) {
-        if (c.size() == verb.size() + 1 + item.noun.size() && c.starts_with(verb) &&
-            c[verb.size()] == ' ' && c.ends_with(item.noun)) {
-            return true;
-        }
+        if (words::isVerbAnd(c, verb, item.noun)) return true;
     }
     return false;
 }
@@ -125,14 +122,6 @@ struct EntryFault {
     CommandText command{};
 };
 
-// The place of the area with this title in the area table, or the table's size when the
-// world has none.
-constexpr std::size_t areaNamed(std::string_view title) {
-    std::size_t i = 0;
-    while (i < kAreas.size() && kAreas[i].title != title) ++i;
-    return i;
-}
-
 // Walks the parts in table order. Every entry must answer in a room of its part's areas,
 // never lower than the room before; have a command that the player can type and that no
 // other group answers, a title of the right size, and a panel of one line or more, each well
@@ -144,8 +133,8 @@ constexpr EntryFault firstFault(std::span<const Part> parts) {
     int lastRoomBefore = 0;  // the last room of the areas of the parts before
     int number = 0;
     for (const Part& part : parts) {
-        const std::size_t firstArea = areaNamed(part.firstArea);
-        const std::size_t lastArea = areaNamed(part.lastArea);
+        const std::size_t firstArea = areaIndex(part.firstArea);
+        const std::size_t lastArea = areaIndex(part.lastArea);
         const bool areasOk = firstArea <= lastArea && lastArea < kAreas.size() &&
                              kAreas[firstArea].firstRoom > lastRoomBefore;
         const int firstRoom = areasOk ? kAreas[firstArea].firstRoom : 0;

@@ -4,6 +4,7 @@
 
 #include "rooms/area_rooms.h"
 #include "rooms/room_checks.h"
+#include "world/areas.h"
 #include "world/game_state.h"
 #include "world/room_record.h"
 
@@ -472,7 +473,9 @@ constexpr RoomRecord kRooms[] = {
 };
 
 // The rooms of level four, which all print kLevelFourLines.
-constexpr checks::SharedText kLevelFour{557, 684, kLevelFourLines};
+constexpr Area kLevelFourArea = kAreas[areaIndex("The Quindrelt_: Level Four")];
+constexpr checks::SharedText kLevelFour{kLevelFourArea.firstRoom, kLevelFourArea.lastRoom,
+                                        kLevelFourLines};
 
 // The names of beings and treasures, written with capitals; any other word with a capital
 // letter must begin a sentence.

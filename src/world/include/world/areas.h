@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace world {
@@ -27,6 +28,14 @@ inline constexpr std::array<Area, 11> kAreas = {{
     {557, 684, "The Quindrelt_: Level Four", 79},
     {685, 718, "The Quindrelt_: Level Five", 79},
 }};
+
+// The place of the area with this title in the area table, or the table's size when the
+// world has none.
+constexpr std::size_t areaIndex(std::string_view title) {
+    std::size_t i = 0;
+    while (i < kAreas.size() && kAreas[i].title != title) ++i;
+    return i;
+}
 
 // The rooms of the world are numbered 1 to kRoomCount: the last room of the last area.
 inline constexpr int kRoomCount = kAreas.back().lastRoom;

@@ -23,6 +23,12 @@ inline constexpr std::array<std::string_view, 2> kWinning = {"USE FIVE TREASURES
 inline constexpr std::string_view kExamine = "EXAMINE";
 inline constexpr std::string_view kTake = "TAKE";
 
+// Whether the command is exactly `verb`, one blank and `noun` ("EXAMINE LANTERN").
+constexpr bool isVerbAnd(std::string_view command, std::string_view verb, std::string_view noun) {
+    return command.size() == verb.size() + 1 + noun.size() && command.starts_with(verb) &&
+           command[verb.size()] == ' ' && command.ends_with(noun);
+}
+
 // Whether the command is one of the words.
 template <std::size_t N>
 constexpr bool isOneOf(std::string_view command, const std::array<std::string_view, N>& list) {

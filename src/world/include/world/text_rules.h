@@ -44,12 +44,10 @@ constexpr bool panelLineOk(std::string_view s) {
            (indentedBy(s, 1) && s.size() <= 79 && printableAscii(s) && endsWithoutBlank(s));
 }
 
-constexpr bool panelOk(const PanelLines& panel, std::size_t count) {
-    if (panel.size() != count) return false;
-    for (std::size_t i = 0; i < panel.lines.size(); ++i) {
-        if (i < count ? !panelLineOk(panel.lines[i]) : !panel.lines[i].empty()) return false;
-    }
-    return true;
+// A line of prose in a panel or on a page: one blank and then text, printable ASCII, at
+// most 79 wide.
+constexpr bool proseLineOk(std::string_view s) {
+    return !s.empty() && panelLineOk(s);
 }
 
 // The widest description line of a room: 80 in rooms 1-11, 79 elsewhere.
