@@ -43,9 +43,7 @@ class MovementInPlay : public GameFixture {
         keys.tap(Key::Space);
     }
 
-    const console::FrameLog& frames() const {
-        return fresh_ ? fresh_->frames() : console.frames();
-    }
+    const console::FrameLog& frames() const { return fresh_ ? fresh_->frames() : console.frames(); }
 
     // The screen of the first prompt of the game, before anything was typed.
     Screen firstPrompt() const {

@@ -19,11 +19,11 @@
 #include "exits_support.h"
 #include "game/session.h"
 #include "game_runner.h"
-#include "world/items.h"
 #include "scripted_console.h"
 #include "world/characters.h"
 #include "world/game_state.h"
 #include "world/interaction.h"
+#include "world/items.h"
 #include "world/objects.h"
 
 namespace {

@@ -98,7 +98,7 @@ inline const world::InteractionEntry& characterEntry(int room, std::string_view 
 
 // The entries of a table from the cemetery on: those of the cemetery, the castle, the tower
 // and the maze. The tables stand in room order.
-inline std::span<const world::InteractionEntry> laterEntries(
+inline std::span<const world::InteractionEntry> entriesFromTheCemetery(
     std::span<const world::InteractionEntry> table) {
     const auto area = std::find_if(world::kAreas.begin(), world::kAreas.end(),
                                    [](const world::Area& a) { return a.title == "The Cemetery"; });

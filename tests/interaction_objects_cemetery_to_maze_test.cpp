@@ -32,8 +32,8 @@ using namespace panels;
 using world::InteractionEntry;
 
 // The things of the cemetery, the castle, the tower and the maze.
-std::span<const InteractionEntry> laterEntries() {
-    return panels::laterEntries(world::objects::objectTable());
+std::span<const InteractionEntry> entriesFromTheCemetery() {
+    return panels::entriesFromTheCemetery(world::objects::objectTable());
 }
 
 // Every room in which the command shows something, with the screen of each key wait
@@ -63,10 +63,10 @@ int carriedTreasures(const world::GameState& g) {
            g.has(world::Item::Gauntlet);
 }
 
-class LaterObjects : public GameFixture {};
+class CemeteryToMazeObjects : public GameFixture {};
 
-TEST_F(LaterObjects, EveryEntryShowsItsOwnPanelInItsRoomAndChangesNothing) {
-    for (const InteractionEntry& e : laterEntries()) {
+TEST_F(CemeteryToMazeObjects, EveryEntryShowsItsOwnPanelInItsRoomAndChangesNothing) {
+    for (const InteractionEntry& e : entriesFromTheCemetery()) {
         SCOPED_TRACE(std::string(e.command) + " in room " + std::to_string(e.room));
         RecordingConsole con;
         game::Session session(con);
@@ -91,7 +91,7 @@ TEST_F(LaterObjects, EveryEntryShowsItsOwnPanelInItsRoomAndChangesNothing) {
 
 // Each command of these things answers in its own room and in no other room of the world;
 // the commands that several rooms share show a panel of their own in each of them.
-TEST_F(LaterObjects, CommandsAnswerOnlyInTheirRooms) {
+TEST_F(CemeteryToMazeObjects, CommandsAnswerOnlyInTheirRooms) {
     const std::map<std::string_view, std::set<int>> shared = {
         {"EXAMINE ALTAR", {175, 510, 550}},   {"EXAMINE BED", {93, 414, 435, 519, 550}},
         {"EXAMINE BEDS", {230, 291}},         {"EXAMINE BONES", {501, 549}},
@@ -101,14 +101,14 @@ TEST_F(LaterObjects, CommandsAnswerOnlyInTheirRooms) {
         {"SLEEP", {230, 291, 414, 435, 550}},
     };
     std::set<std::string_view> commands;
-    for (const InteractionEntry& e : laterEntries()) commands.insert(e.command);
+    for (const InteractionEntry& e : entriesFromTheCemetery()) commands.insert(e.command);
     for (std::string_view cmd : commands) {
         SCOPED_TRACE(std::string(cmd));
         std::set<int> expected;
         if (auto it = shared.find(cmd); it != shared.end()) {
             expected = it->second;
         } else {
-            for (const InteractionEntry& e : laterEntries()) {
+            for (const InteractionEntry& e : entriesFromTheCemetery()) {
                 if (e.command == cmd) expected.insert(e.room);
             }
             EXPECT_EQ(expected.size(), 1u) << "answers in several rooms";
@@ -126,7 +126,7 @@ TEST_F(LaterObjects, CommandsAnswerOnlyInTheirRooms) {
     }
 }
 
-TEST_F(LaterObjects, EdgeCasesOfTheCemeteryCastleTowerAndMaze) {
+TEST_F(CemeteryToMazeObjects, EdgeCasesOfTheCemeteryCastleTowerAndMaze) {
     struct Case {
         int room;
         std::string_view cmd;
@@ -262,7 +262,7 @@ TEST_F(LaterObjects, EdgeCasesOfTheCemeteryCastleTowerAndMaze) {
     }
 }
 
-TEST_F(LaterObjects, SameTitleUnderDifferentCommands) {
+TEST_F(CemeteryToMazeObjects, SameTitleUnderDifferentCommands) {
     EXPECT_EQ(objectEntry(307, "EXAMINE STATUES").title, "Statues of Fallen Gods");
     EXPECT_EQ(objectEntry(359, "EXAMINE STATUES").title, "Statues");
     EXPECT_EQ(objectEntry(159, "EXAMINE SMALL BONES").title, "Rabbit Bones");
@@ -276,7 +276,7 @@ TEST_F(LaterObjects, SameTitleUnderDifferentCommands) {
 // The owl's command, typed and sent with Enter, still waits in the character queue when
 // the panel appears: the panel stays up through those characters and a Shift, and one
 // new key ends it.
-TEST_F(LaterObjects, OwlPanelWaitsForOneFreshKey) {
+TEST_F(CemeteryToMazeObjects, OwlPanelWaitsForOneFreshKey) {
     console.typeNow("examine owl\n");
     ASSERT_GT(console.pendingChars(), 0u);
     console.press(console::Key::LeftShift);
@@ -294,7 +294,7 @@ TEST_F(LaterObjects, OwlPanelWaitsForOneFreshKey) {
 
 // The replies that lead to a topic name it in words the player can read on one line and
 // type in the same room; the bones' reply ends on its question.
-TEST(LaterObjectChains, RepliesNameTheirTopics) {
+TEST(CemeteryToMazeObjectChains, RepliesNameTheirTopics) {
     const ChainLink chains[] = {
         {177, "EXAMINE PORTRAITS", "HIGH POINT FOREST", "high point forest"},
         {177, "EXAMINE PORTRAITS", "LAKE OF THE HIVE", "lake of the hive"},
@@ -306,7 +306,7 @@ TEST(LaterObjectChains, RepliesNameTheirTopics) {
     EXPECT_TRUE(std::string_view(*(bones[0]->lines.end() - 1)).ends_with("Why?"));
 
     // Every bare word or phrase among these things is a topic that a reply above names.
-    for (const InteractionEntry& e : laterEntries()) {
+    for (const InteractionEntry& e : entriesFromTheCemetery()) {
         if (!isBareWords(e.command)) continue;
         EXPECT_TRUE(
             std::any_of(std::begin(chains), std::end(chains),
@@ -317,7 +317,7 @@ TEST(LaterObjectChains, RepliesNameTheirTopics) {
 
 // Typed at the prompt, through the input line and the command chain: each panel shows
 // once, the next turn redraws the same room, and nothing is gained, lost or moved.
-class LaterObjectsInPlay : public GameFixture {
+class CemeteryToMazeObjectsInPlay : public GameFixture {
   protected:
     // Start-up in the given room, then each command typed and sent with Enter, each
     // followed by a digit, which ends a panel's key wait and which the input line ignores;
@@ -345,7 +345,7 @@ class LaterObjectsInPlay : public GameFixture {
     std::unique_ptr<game::Session> played_;  // the session of the last play
 };
 
-TEST_F(LaterObjectsInPlay, PanelsShowOnceAndLeaveTheGameAsItWas) {
+TEST_F(CemeteryToMazeObjectsInPlay, PanelsShowOnceAndLeaveTheGameAsItWas) {
     const struct {
         int room;
         std::initializer_list<std::string_view> typed;
@@ -388,7 +388,7 @@ TEST_F(LaterObjectsInPlay, PanelsShowOnceAndLeaveTheGameAsItWas) {
 
 // The stove and the iron door stay shut in words only: the moves of their rooms lead
 // where they led before.
-TEST_F(LaterObjectsInPlay, OpeningChangesNoExit) {
+TEST_F(CemeteryToMazeObjectsInPlay, OpeningChangesNoExit) {
     const struct {
         int room;
         std::string_view open;

@@ -1,4 +1,4 @@
-// The game shell on the scripted console: start-up, the title screen and story pages, the
+// The game on the scripted console: start-up, the title screen and story pages, the
 // main screen of a turn, the room records, the command chain's own words and the screens
 // of the quit and help words.
 
@@ -13,8 +13,8 @@
 #include "game_runner.h"
 #include "scripted_console.h"
 #include "world/exits.h"
-#include "world/rooms.h"
 #include "world/game_state.h"
+#include "world/rooms.h"
 
 using console::Key;
 
@@ -28,9 +28,9 @@ std::string glyphs(int n) {
     return s;
 }
 
-class Shell : public ::testing::Test {
+class Game : public ::testing::Test {
   protected:
-    Shell() { console.setIdleLimit(3); }
+    Game() { console.setIdleLimit(3); }
 
     GameRun play() { return runScripted(session); }
 
@@ -40,7 +40,7 @@ class Shell : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(Shell, StartUpSetsCaptionIconAndStartValues) {
+TEST_F(Game, StartUpSetsCaptionIconAndStartValues) {
     play();
     EXPECT_EQ(console.caption(), "Vault Beneath Quarrow's Dusk - v1.6");
     ASSERT_FALSE(console.icon().empty());
@@ -61,7 +61,7 @@ TEST_F(Shell, StartUpSetsCaptionIconAndStartValues) {
     EXPECT_EQ(s.deadline, 0);  // not set before the story pages are left
 }
 
-TEST_F(Shell, TitleScreenAfterItsTwoScrolls) {
+TEST_F(Game, TitleScreenAfterItsTwoScrolls) {
     const GameRun run = play();
     EXPECT_TRUE(run.scriptRanOut);  // waiting for its key
     EXPECT_EQ(console.row(1), "");
@@ -81,7 +81,7 @@ TEST_F(Shell, TitleScreenAfterItsTwoScrolls) {
     EXPECT_EQ(console.row(30), "");
 }
 
-TEST_F(Shell, StoryPagesLayout) {
+TEST_F(Game, StoryPagesLayout) {
     struct Page {
         int enters;
         std::vector<int> widths;
@@ -115,7 +115,7 @@ TEST_F(Shell, StoryPagesLayout) {
     }
 }
 
-TEST_F(Shell, ThreeKeysLeadToTheFirstTurnAndEarlierKeysOrShiftDoNotCount) {
+TEST_F(Game, ThreeKeysLeadToTheFirstTurnAndEarlierKeysOrShiftDoNotCount) {
     console.tapNow(Key::Enter);  // pressed before the title screen was drawn
     console.press(Key::LeftShift);
     console.release(Key::LeftShift);
@@ -130,7 +130,7 @@ TEST_F(Shell, ThreeKeysLeadToTheFirstTurnAndEarlierKeysOrShiftDoNotCount) {
     EXPECT_EQ(third.row(17), "If you are stuck just type HELP.");
 }
 
-TEST_F(Shell, DeadlineCountsFromLeavingTheSecondPage) {
+TEST_F(Game, DeadlineCountsFromLeavingTheSecondPage) {
     console.advance(3600);  // an hour on the title screen
     console.tap(Key::Enter);
     console.tap(Key::Enter);
@@ -141,7 +141,7 @@ TEST_F(Shell, DeadlineCountsFromLeavingTheSecondPage) {
     EXPECT_EQ(console.row(2).substr(31), " [   360: 0  ]");
 }
 
-TEST_F(Shell, MainScreenOfTheFirstTurn) {
+TEST_F(Game, MainScreenOfTheFirstTurn) {
     skipIntro(console);
     play();
     EXPECT_EQ(console.row(1), "");
@@ -176,9 +176,9 @@ TEST_F(Shell, MainScreenOfTheFirstTurn) {
     for (int r = ruleRow + 2; r <= 30; ++r) EXPECT_EQ(console.row(r), "");
 }
 
-class ShellParts : public GameFixture {};
+class GameParts : public GameFixture {};
 
-TEST_F(ShellParts, CompassShowsTheLettersTheHintNames) {
+TEST_F(GameParts, CompassShowsTheLettersTheHintNames) {
     struct Case {
         int room;
         const char* hint;
@@ -227,7 +227,7 @@ TEST(CommandNormalisation, UpperCaseAndNoBlanksAtTheEnds) {
     }
 }
 
-TEST_F(Shell, QuitWordsShowTheFarewellAndEndWithStatusZero) {
+TEST_F(Game, QuitWordsShowTheFarewellAndEndWithStatusZero) {
     for (const char* word : {"q", "QUIT", "exit", " End "}) {
         console::ScriptedConsole c;
         c.setIdleLimit(3);
@@ -261,7 +261,7 @@ TEST_F(Shell, QuitWordsShowTheFarewellAndEndWithStatusZero) {
     EXPECT_EQ(shiftOnly.row(30), "Press any key to continue");
 }
 
-TEST_F(Shell, HelpScreenWaitsForAFreshKeyThenTheRoomIsRedrawn) {
+TEST_F(Game, HelpScreenWaitsForAFreshKeyThenTheRoomIsRedrawn) {
     skipIntro(console);
     console.type("help\n");  // its characters still wait when the help screen appears
     play();
@@ -298,7 +298,7 @@ TEST_F(Shell, HelpScreenWaitsForAFreshKeyThenTheRoomIsRedrawn) {
     EXPECT_EQ(session.state.room, 1);
 }
 
-TEST_F(Shell, ACommandThatMatchesNothingRedrawsTheSameScreen) {
+TEST_F(Game, ACommandThatMatchesNothingRedrawsTheSameScreen) {
     skipIntro(console);
     console.type("dance wildly\n\n");
     play();
@@ -313,7 +313,7 @@ TEST_F(Shell, ACommandThatMatchesNothingRedrawsTheSameScreen) {
     EXPECT_EQ(session.state.room, 1);
 }
 
-TEST_F(Shell, TimeThatRunsOutOnTheHelpScreenEndsTheGameAtTheNextPrompt) {
+TEST_F(Game, TimeThatRunsOutOnTheHelpScreenEndsTheGameAtTheNextPrompt) {
     skipIntro(console);
     console.type("help\n");
     console.advance(6 * 3600 + 1);
@@ -326,7 +326,7 @@ TEST_F(Shell, TimeThatRunsOutOnTheHelpScreenEndsTheGameAtTheNextPrompt) {
     EXPECT_EQ(console.row(30), "Press any key to continue");
 }
 
-TEST_F(Shell, CloseRequestEndsTheGameOnAnyScreen) {
+TEST_F(Game, CloseRequestEndsTheGameOnAnyScreen) {
     for (int screens = 0; screens <= 3; ++screens) {
         console::ScriptedConsole c;
         c.setIdleLimit(3);

@@ -32,18 +32,18 @@ std::vector<Screen> panelsShown(int room, std::string_view cmd) {
 }
 
 // The beings of the cemetery, the castle, the tower and the maze.
-std::span<const world::InteractionEntry> laterEntries() {
-    return panels::laterEntries(world::characters::characterTable());
+std::span<const world::InteractionEntry> entriesFromTheCemetery() {
+    return panels::entriesFromTheCemetery(world::characters::characterTable());
 }
 
-class LaterCharactersTest : public GameFixture {};
+class CemeteryToMazeCharacters : public GameFixture {};
 
 // Every command of these beings, tried in every room of the world: it shows the panel of
 // each entry with its key, in room order, each once, and nothing anywhere else; and it
 // leaves the room, the items and the clock as they were.
-TEST_F(LaterCharactersTest, EachCommandShowsItsPanelsInTheirRoomsAndNowhereElse) {
+TEST_F(CemeteryToMazeCharacters, EachCommandShowsItsPanelsInTheirRoomsAndNowhereElse) {
     std::set<std::string_view> commands;
-    for (const world::InteractionEntry& e : laterEntries()) commands.insert(e.command);
+    for (const world::InteractionEntry& e : entriesFromTheCemetery()) commands.insert(e.command);
 
     for (std::string_view cmd : commands) {
         SCOPED_TRACE(std::string(cmd));
@@ -71,7 +71,7 @@ TEST_F(LaterCharactersTest, EachCommandShowsItsPanelsInTheirRoomsAndNowhereElse)
 
 // Same words in several rooms, near-misses of the stored words, and beings that answer only
 // some verbs.
-TEST_F(LaterCharactersTest, CommandsAnswerOnlyInTheirRoomsAndOnlyExactly) {
+TEST_F(CemeteryToMazeCharacters, CommandsAnswerOnlyInTheirRoomsAndOnlyExactly) {
     struct Case {
         int room;
         std::string_view cmd;
@@ -211,7 +211,7 @@ TEST_F(LaterCharactersTest, CommandsAnswerOnlyInTheirRoomsAndOnlyExactly) {
     }
 }
 
-TEST_F(LaterCharactersTest, SameWordsInSeveralRoomsShowDifferentPanels) {
+TEST_F(CemeteryToMazeCharacters, SameWordsInSeveralRoomsShowDifferentPanels) {
     const struct {
         std::string_view cmd;
         std::vector<int> rooms;
@@ -234,7 +234,7 @@ TEST_F(LaterCharactersTest, SameWordsInSeveralRoomsShowDifferentPanels) {
 
 // The dragon's panel in the throne room: two lines of the witch's change, an empty row, her
 // cry, an empty row, three lines of the dragon's flight; one fresh key press leaves it.
-TEST_F(LaterCharactersTest, TheDragonsPanelHasThreeParagraphsAndOneKeyWait) {
+TEST_F(CemeteryToMazeCharacters, TheDragonsPanelHasThreeParagraphsAndOneKeyWait) {
     console.typeNow("skarnivuld\n");
     console.press(console::Key::LeftShift);
     console.release(console::Key::LeftShift);
@@ -258,7 +258,7 @@ TEST_F(LaterCharactersTest, TheDragonsPanelHasThreeParagraphsAndOneKeyWait) {
 
 // Each reply on the left names the topic on the right, as whole words on one line that the
 // player can read and type in the same room; and every topic of these rooms is in a chain.
-TEST(LaterCharacterChains, RepliesNameTheirTopics) {
+TEST(CemeteryToMazeCharacterChains, RepliesNameTheirTopics) {
     const ChainLink chains[] = {
         {175, "TALK TO NECROMANCER", "SKARNIVULD", "skarnivuld"},
         {186, "TALK TO KING", "HAZIMYRA", "hazimyra"},
@@ -284,7 +284,7 @@ TEST(LaterCharacterChains, RepliesNameTheirTopics) {
 
     // A bare command is a topic, except the look out of the great window.
     std::size_t bare = 0;
-    for (const world::InteractionEntry& e : laterEntries()) {
+    for (const world::InteractionEntry& e : entriesFromTheCemetery()) {
         const bool topic = isBareWords(e.command);
         if (!topic || e.command == "LOOKOUT WINDOW") continue;
         ++bare;
