@@ -282,15 +282,14 @@ TEST(CemeteryToMazeCharacterChains, RepliesNameTheirTopics) {
         topics.insert({link.room, link.topic});
     }
 
-    // A bare command is a topic, except the look out of the great window.
-    std::size_t bare = 0;
+    // Every topic of these rooms is one of the chains'.
+    std::size_t tableTopics = 0;
     for (const world::InteractionEntry& e : entriesFromTheCemetery()) {
-        const bool topic = isBareWords(e.command);
-        if (!topic || e.command == "LOOKOUT WINDOW") continue;
-        ++bare;
+        if (!isTopic(e.command)) continue;
+        ++tableTopics;
         EXPECT_TRUE(topics.contains({e.room, e.command})) << e.command << " in room " << e.room;
     }
-    EXPECT_EQ(bare, topics.size());
+    EXPECT_EQ(tableTopics, topics.size());
 }
 
 }  // namespace

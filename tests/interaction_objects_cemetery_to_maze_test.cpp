@@ -307,7 +307,7 @@ TEST(CemeteryToMazeObjectChains, RepliesNameTheirTopics) {
 
     // Every bare word or phrase among these things is a topic that a reply above names.
     for (const InteractionEntry& e : entriesFromTheCemetery()) {
-        if (!isBareWords(e.command)) continue;
+        if (!isTopic(e.command)) continue;
         EXPECT_TRUE(
             std::any_of(std::begin(chains), std::end(chains),
                         [&](const auto& c) { return c.room == e.room && c.topic == e.command; }))

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <initializer_list>
 #include <span>
 #include <stdexcept>
@@ -17,8 +16,10 @@
 #include <vector>
 
 #include "scripted_console.h"
+#include "typed_words.h"
 #include "world/areas.h"
 #include "world/characters.h"
+#include "world/command_words.h"
 #include "world/interaction.h"
 #include "world/objects.h"
 
@@ -110,40 +111,17 @@ inline std::span<const world::InteractionEntry> entriesFromTheCemetery(
     return table.subspan(static_cast<std::size_t>(first - table.begin()));
 }
 
-// Whether the command is a bare word or phrase, a conversation topic or the like, rather than
-// one of the verbs that the things and beings answer.
-inline bool isBareWords(std::string_view cmd) {
-    for (std::string_view verb : {"EXAMINE ", "READ ", "TAKE ", "OPEN ", "EAT ", "SEARCH ",
-                                  "TOUCH ", "USE ", "TALK TO ", "LISTEN TO ", "DRINK FROM "}) {
-        if (cmd.starts_with(verb)) return false;
-    }
-    for (std::string_view alone : {"SLEEP", "SLEEP IN BED", "PRAY", "OBSERVE"}) {
-        if (cmd == alone) return false;
-    }
-    return true;
+// Whether the command is a conversation topic: a bare word or phrase, neither one of the verbs
+// that the things and beings answer with what it acts on, nor a verb alone.
+inline bool isTopic(std::string_view cmd) {
+    return world::words::nameActedOn(cmd).empty() &&
+           !world::words::isOneOf(cmd, world::words::kVerbsAlone);
 }
 
-inline std::string lowerCase(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
-
-// Whether one line of the entry's panel holds `words` (small letters) as whole words, in
-// any case.
+// Whether one line of the entry's panel holds `words` as whole words, in any case.
 inline bool namesWords(const world::InteractionEntry& entry, std::string_view words) {
     for (std::string_view line : entry.lines) {
-        const std::string low = lowerCase(line);
-        for (std::size_t at = low.find(words); at != std::string::npos;
-             at = low.find(words, at + 1)) {
-            const bool startsWord =
-                at == 0 || !std::isalpha(static_cast<unsigned char>(low[at - 1]));
-            const std::size_t after = at + words.size();
-            const bool endsWord =
-                after == low.size() || !std::isalpha(static_cast<unsigned char>(low[after]));
-            if (startsWord && endsWord) return true;
-        }
+        if (standsIn(line, words)) return true;
     }
     return false;
 }

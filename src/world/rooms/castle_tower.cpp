@@ -281,17 +281,13 @@ constexpr std::string_view kNames[] = {"King",     "Knight", "Guard",     "Bard"
 constexpr std::string_view kSmallBeings[] = {"king",   "knight", "guard",    "bard",
                                              "priest", "wizard", "tessaria", "mage"};
 
-// What a room's text must show, as a whole word or phrase in exactly this case: the things
-// and beings that answer the player's commands there.
+// What a room's text must show in exactly this case, as a whole word or phrase, beyond the
+// names its commands take (the data test finds those in the interaction tables): a being
+// in its capitals, a word that the room answers alone, a being that meets the player.
 constexpr checks::Mention kMentions[] = {
-    {177, "portraits"},    {178, "Knight"},       {181, "Bard"},      {184, "crest"},
-    {186, "throne"},       {186, "King"},         {186, "advisors"},  {187, "troops"},
-    {188, "hushed tones"}, {190, "nobles"},       {195, "paintings"}, {196, "Princess Tessaria"},
-    {198, "Priest"},       {204, "Royal Wizard"}, {205, "old books"}, {213, "beams"},
-    {228, "Guard"},        {229, "crates"},       {230, "beds"},      {231, "Guard"},
-    {236, "Guard"},        {240, "Lookout"},      {241, "firepit"},   {242, "Bard"},
-    {244, "stone"},        {246, "Guard"},        {247, "scratches"}, {248, "winged beast"},
-    {250, "message"},      {251, "lookout point"}};
+    {178, "Knight"}, {181, "Bard"},         {186, "King"},  {196, "Princess Tessaria"},
+    {198, "Priest"}, {204, "Royal Wizard"}, {228, "Guard"}, {231, "Guard"},
+    {236, "Guard"},  {240, "Lookout"},      {242, "Bard"},  {246, "Guard"}};
 
 // The treasures of the throne room and of the winged beast's perch.
 constexpr checks::HintLine kHints[] = {{186, Item::Crown, "King's Crown"},

@@ -181,8 +181,8 @@ constexpr RoomRecord kRooms[] = {
      {"   The air is misty with incense. At the foot of a large statue a worshipper",
       " kneels in deep prayer, lips moving without a sound."}},
     {93,
-     {"   Plain beds of straw are laid out on the stone floor, where tired visitors to",
-      " the temple may rest for the night."}},
+     {"   Plain beds of straw are laid out on the stone floor, and any tired visitor",
+      " to the temple may take a bed for the night."}},
     {94,
      {"   A long corridor is lined with portraits that tell the temple's history: its",
       " glories, its disasters and the faces of those who lived through both."}},
@@ -238,9 +238,9 @@ constexpr RoomRecord kRooms[] = {
       " the remains of shelves or doors. A cold draught stirs the dust and betrays the",
       " opening of a hidden back room."}},
     {109,
-     {"   Stacked high against every wall, crates crowd the room, their lids nailed",
-      " shut and their contents sealed for years. The air smells of musty old wood and",
-      " mouse droppings."}},
+     {"   Stacked high in the corners, crates crowd the room, their lids nailed shut",
+      " and their contents sealed for years, though the lid of one crate sits askew.",
+      " The air smells of musty old wood and mouse droppings."}},
     {110,
      {"   A dead end. The stone walls are scored with deep marks like claw scratches,",
       " left by someone desperate to dig a way through."}},
@@ -259,38 +259,13 @@ constexpr std::string_view kNames[] = {
     "Cazzamek", "Cave", "Miner", "Orc", "Wezzock", "Wezzocks", "Roots",   "Priestess",
     "Priest",   "Old",  "Head",  "God", "Life",    "Shard",    "Eternal", "Light"};
 
-// What a room's text must show, as a whole word or phrase in exactly this case: the things
-// and beings that answer the player's commands there.
-constexpr checks::Mention kMentions[] = {{53, "Miner"},
-                                         {58, "hidden door"},
-                                         {60, "golden statue"},
-                                         {66, "conversation"},
-                                         {67, "Orc"},
-                                         {71, "Wezzock nest"},
-                                         {72, "message"},
-                                         {82, "Roots"},
-                                         {88, "silver bowl"},
-                                         {91, "Priestess"},
-                                         {92, "statue"},
-                                         {93, "beds"},
-                                         {94, "portraits"},
-                                         {97, "urns"},
-                                         {98, "Priest"},
-                                         {99, "kitchen"},
-                                         {99, "ingredients"},
-                                         {99, "stew"},
-                                         {101, "ancient scrolls"},
-                                         {102, "Priestess"},
-                                         {103, "ancient texts"},
-                                         {103, "symbols"},
-                                         {104, "Old Priest"},
-                                         {106, "cells"},
-                                         {107, "God of Life"},
-                                         {109, "crates"},
-                                         {111, "books"},
-                                         {111, "scrolls"},
-                                         {112, "Head Priest"},
-                                         {112, "banners"}};
+// What a room's text must show in exactly this case, as a whole word or phrase, beyond the
+// names its commands take (the data test finds those in the interaction tables): a being
+// in its capitals, a word that the room answers alone, a being that meets the player.
+constexpr checks::Mention kMentions[] = {
+    {53, "Miner"},       {66, "conversation"}, {67, "Orc"},         {71, "Wezzock nest"},
+    {82, "Roots"},       {91, "Priestess"},    {98, "Priest"},      {102, "Priestess"},
+    {104, "Old Priest"}, {107, "God of Life"}, {112, "Head Priest"}};
 
 // The one treasure of the cave and the temple.
 constexpr checks::HintLine kHints[] = {{71, Item::Shard, "Shard of Eternal Light"}};

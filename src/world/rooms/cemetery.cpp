@@ -220,39 +220,10 @@ constexpr RoomRecord kRooms[] = {
 // named in small letters, as is every thing; any other capital begins a sentence.
 constexpr std::string_view kNames[] = {"Pelmarosse", "Relic"};
 
-// What a room's text must show, as a whole word or phrase in exactly this case: the things
-// and beings that answer the player's commands there.
-constexpr checks::Mention kMentions[] = {{118, "grave stones"},
-                                         {121, "young woman"},
-                                         {122, "head stones"},
-                                         {124, "statue"},
-                                         {125, "monk"},
-                                         {126, "apple tree"},
-                                         {128, "funeral service"},
-                                         {128, "observe"},
-                                         {132, "willow tree"},
-                                         {134, "lost soul"},
-                                         {136, "whispers"},
-                                         {138, "bridge"},
-                                         {142, "open grave"},
-                                         {143, "grave marker"},
-                                         {143, "owl"},
-                                         {145, "broken shovel"},
-                                         {147, "old woman"},
-                                         {149, "flower"},
-                                         {149, "toy"},
-                                         {151, "cloaked figure"},
-                                         {154, "orbs of light"},
-                                         {158, "fire"},
-                                         {158, "rabbit"},
-                                         {158, "caretaker"},
-                                         {159, "small bones"},
-                                         {164, "jewelry"},
-                                         {165, "disturbed graves"},
-                                         {170, "grave"},
-                                         {174, "tables"},
-                                         {175, "altar"},
-                                         {175, "necromancer"}};
+// What a room's text must show in exactly this case, as a whole word or phrase, beyond the
+// names its commands take (the data test finds those in the interaction tables): a being
+// in its capitals, a word that the room answers alone, a being that meets the player.
+constexpr checks::Mention kMentions[] = {{128, "observe"}};
 
 constexpr checks::HintLine kHints[] = {{126, Item::Relic, "Pelmarosse Relic"}};
 

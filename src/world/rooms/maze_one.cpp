@@ -342,7 +342,7 @@ constexpr RoomRecord kRooms[] = {
       " waterfall glitters in a pale light."}},
     {357,
      {"   Yellow eyes gleam deep in the shadows, cold and patient. The Mermen are",
-      " watching you from the dark water."}},
+      " watching you from the dark water, though no Merman comes any nearer."}},
     {358,
      {"   Crumbling stone pillars stand scattered about, all that remains of a great",
       " ceiling that fell long ago."}},
@@ -438,30 +438,12 @@ constexpr std::string_view kNames[] = {"Gavvaruk",   "Yabbick", "Ruvvok", "Pries
 constexpr std::string_view kSmallBeings[] = {"gavvaruk", "yabbick", "ruvvok", "priestess",
                                              "tulvakin", "mermen",  "merman"};
 
-// What a room's text must show, as a whole word or phrase in exactly this case: the things
-// and beings that answer the player's commands there.
-constexpr checks::Mention kMentions[] = {{272, "Gavvaruk"},
-                                         {275, "Yabbick"},
-                                         {289, "woman"},
-                                         {291, "beds"},
-                                         {292, "wooden dishes"},
-                                         {293, "elderly priest"},
-                                         {299, "skeletal remains"},
-                                         {304, "Ruvvok"},
-                                         {307, "statues"},
-                                         {311, "Priestess"},
-                                         {323, "Tulvakin Sage"},
-                                         {324, "mushrooms"},
-                                         {328, "Tulvakin Sage"},
-                                         {330, "voices"},
-                                         {332, "shadows"},
-                                         {344, "Adventurer"},
-                                         {355, "portal"},
-                                         {357, "Mermen"},
-                                         {359, "statues"},
-                                         {361, "vines"},
-                                         {363, "crates"},
-                                         {367, "adventurer"}};
+// What a room's text must show in exactly this case, as a whole word or phrase, beyond the
+// names its commands take (the data test finds those in the interaction tables): a being
+// in its capitals, a word that the room answers alone, a being that meets the player.
+constexpr checks::Mention kMentions[] = {
+    {272, "Gavvaruk"},      {275, "Yabbick"},       {304, "Ruvvok"},     {311, "Priestess"},
+    {323, "Tulvakin Sage"}, {328, "Tulvakin Sage"}, {344, "Adventurer"}, {357, "Merman"}};
 
 constexpr checks::HintLine kHints[] = {{298, Item::Tear, "Ashen Tear"}};
 

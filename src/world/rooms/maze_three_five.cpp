@@ -487,21 +487,12 @@ constexpr std::string_view kNames[] = {
 constexpr std::string_view kSmallBeings[] = {
     "toad", "hermit", "robed figure", "priest", "holy spirit", "apprentice", "specter", "hazimyra"};
 
-// What a room's text must show, as a whole word or phrase in exactly this case: the things
-// and beings that answer the player's commands there.
-constexpr checks::Mention kMentions[] = {{500, "Toad"},         {501, "bones"},
-                                         {509, "Hermit"},       {510, "altar"},
-                                         {515, "wheat"},        {519, "bed"},
-                                         {519, "dresser"},      {527, "webbing"},
-                                         {529, "Robed Figure"}, {531, "skeletal remains"},
-                                         {534, "webs"},         {537, "skeletal remains"},
-                                         {539, "cocoon"},       {544, "spider webs"},
-                                         {545, "cocoons"},      {548, "body"},
-                                         {549, "bones"},        {550, "altar"},
-                                         {550, "bed"},          {550, "Priest"},
-                                         {551, "Holy Spirit"},  {693, "stream"},
-                                         {704, "Apprentice"},   {708, "window"},
-                                         {709, "Specter"},      {718, "Hazimyra"}};
+// What a room's text must show in exactly this case, as a whole word or phrase, beyond the
+// names its commands take (the data test finds those in the interaction tables): a being
+// in its capitals, a word that the room answers alone, a being that meets the player.
+constexpr checks::Mention kMentions[] = {
+    {500, "Toad"},        {509, "Hermit"},     {529, "Robed Figure"}, {550, "Priest"},
+    {551, "Holy Spirit"}, {704, "Apprentice"}, {709, "Specter"},      {718, "Hazimyra"}};
 
 // The treasure whose hint line a room shows, and its name, and the length of the
 // line where it is fixed; only four rooms have one.

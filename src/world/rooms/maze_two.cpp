@@ -48,7 +48,7 @@ constexpr RoomRecord kRooms[] = {
      {"   A heap of rusted gears, bent rods and snapped springs lies piled against the",
       " wall, the remains of some clockwork machine whose purpose was lost long ago."}},
     {394,
-     {"   Cogs and scrap scatter as an Automaton Guardian bursts from the litter and",
+     {"   Cogs and scrap scatter as an Automation Guardian bursts from the litter and",
       " lunges at you, its silvery limbs moving in the stiff jerks of a machine."}},
     {395,
      {"   The walls shift and groan around you in strange, deliberate patterns,",
@@ -344,40 +344,14 @@ constexpr RoomRecord kRooms[] = {
 
 // The names of beings and treasures, written with capitals; any other word with a capital
 // letter must begin a sentence.
-constexpr std::string_view kNames[] = {"Automaton", "Guardian", "Crystal",
-                                       "Heart",     "Ember",    "Chalice"};
+constexpr std::string_view kNames[] = {"Automation", "Guardian", "Crystal",
+                                       "Heart",      "Ember",    "Chalice"};
 
-// What a room's text must show, as a whole word or phrase in exactly this case: the things
-// and beings that answer the player's commands there, and the beings that meet the player.
-constexpr checks::Mention kMentions[] = {{394, "Automaton Guardian"},
-                                         {399, "faceless entity"},
-                                         {401, "gears"},
-                                         {402, "drawings"},
-                                         {404, "ghostly figure"},
-                                         {404, "spirit"},
-                                         {409, "woodsman"},
-                                         {412, "goblin"},
-                                         {414, "wallpaper"},
-                                         {414, "bed"},
-                                         {414, "desk"},
-                                         {415, "ghoul"},
-                                         {422, "old clock parts"},
-                                         {427, "faceless entity"},
-                                         {430, "ghostly figure"},
-                                         {430, "ghost"},
-                                         {435, "carpet"},
-                                         {435, "bed"},
-                                         {436, "stove"},
-                                         {437, "voice"},
-                                         {443, "holes"},
-                                         {445, "wagons"},
-                                         {448, "tavern sign"},
-                                         {453, "well"},
-                                         {453, "bucket"},
-                                         {456, "fence"},
-                                         {483, "skeleton"},
-                                         {484, "iron door"},
-                                         {486, "prisoner"}};
+// What a room's text must show in exactly this case, as a whole word or phrase, beyond the
+// names its commands take (the data test finds those in the interaction tables): a being
+// in its capitals, a word that the room answers alone, a being that meets the player.
+constexpr checks::Mention kMentions[] = {
+    {394, "Automation Guardian"}, {404, "ghostly figure"}, {430, "ghostly figure"}};
 
 // The treasure rooms of the level: the hint line's flag, the treasure it names and its
 // length.

@@ -19,7 +19,9 @@
 namespace world::rooms::checks {
 
 // A word or phrase that a room's text must show, as a whole word in exactly this case: a
-// thing or being that answers the player's commands there.
+// being whose name has capitals, a word that the room answers without a verb, a being that
+// meets the player. (That a room names what its commands act on follows from the
+// interaction tables, which live apart from the rooms: the data test holds it.)
 struct Mention {
     int room;
     std::string_view words;
@@ -73,8 +75,8 @@ enum class RoomFault {
     hintShape,          // not "-" and printable text within 77 columns
     hintWrongTreasure,  // the line names or is hidden by another treasure
     hintLength,         // the line is not of its fixed length (detail: its length)
-    missingMention,     // a thing or being that answers here is not shown (detail: its
-                        // place in the list of mentions)
+    missingMention,     // a word the room must show is not there (detail: its place in
+                        // the list of mentions)
     sharedTextBroken,   // a room of the shared run does not print the shared text
     quoteMarks,         // quotation marks where none belong, or of the wrong shape
 };
@@ -366,7 +368,8 @@ constexpr RoomFinding hintsHold(const AreaRules& area) {
     return {};
 }
 
-// Each room shows what answers there; a mention of a room outside the file fails too.
+// Each room shows the words its mentions ask for; a mention of a room outside the file
+// fails too.
 constexpr RoomFinding mentionsHold(const AreaRules& area) {
     const int first = area.rooms.empty() ? 0 : area.rooms.front().number;
     for (std::size_t i = 0; i < area.mentions.size(); ++i) {
