@@ -6,9 +6,9 @@
 #include <string>
 
 #include "console/keyboard.h"
-#include "scripted_console.h"
 #include "game_fixture.h"
 #include "input/input_line.h"
+#include "scripted_console.h"
 
 namespace {
 
