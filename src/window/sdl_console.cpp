@@ -15,6 +15,7 @@
 
 #include "font.h"
 #include "sdl_x11.h"
+#include "stop_signals.h"
 
 namespace console {
 
@@ -142,6 +143,39 @@ std::optional<char32_t> characterOf(const SDL_Keysym& keysym) {
     return static_cast<char32_t>(keysym.sym);
 }
 
+// The first character of a text in UTF-8, or nothing if the text is empty or not UTF-8.
+std::optional<char32_t> firstCharacter(const char* text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    if (lead == 0) return std::nullopt;
+    if (lead < 0x80) return lead;
+    int length = 0;
+    char32_t character = 0;
+    if (lead >= 0xC2 && lead < 0xE0) {
+        length = 2;
+        character = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead < 0xF0) {
+        length = 3;
+        character = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead < 0xF5) {
+        length = 4;
+        character = lead & 0x07;
+    } else {
+        return std::nullopt;
+    }
+    for (int i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[i]);
+        if ((next & 0xC0) != 0x80) return std::nullopt;
+        character = character << 6 | (next & 0x3F);
+    }
+    // Overlong forms, surrogates and code points beyond Unicode are no characters.
+    constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (character < kLeast[length] || (character >= 0xD800 && character < 0xE000) ||
+        character > 0x10FFFF) {
+        return std::nullopt;
+    }
+    return character;
+}
+
 // Alt+F4 and Ctrl+Break close the window like its close button.
 bool isCloseKey(const SDL_Keysym& keysym) {
     if (keysym.sym == SDLK_F4 && (keysym.mod & KMOD_ALT)) return true;
@@ -212,6 +246,14 @@ IconPicture renderIcon(const std::vector<std::string>& rows, int size) {
 }
 
 SdlConsole::SdlConsole() {
+    // Opening the window can hang where the display takes the connection but never
+    // answers (an X server that is stopped), and SIGINT and SIGTERM must end the game then
+    // too. SDL's own handlers would only turn them into quit events, which nothing reads
+    // until the window is open. So the game handles both signals itself from here on, and
+    // tells SDL to install no handlers: SDL would leave a signal that already has a handler
+    // alone anyway, but the game does not lean on that rule.
+    endOnStopSignalsBeforeWindow();
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     try {
         font_ = &Font::builtIn();
     } catch (const std::exception& e) {
@@ -243,8 +285,12 @@ SdlConsole::SdlConsole() {
     window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
                                kWindowHeight, SDL_WINDOW_SHOWN);
     if (!window_) noDisplay(SDL_GetError());
-    // The game reads key strokes, not composed text.
-    SDL_StopTextInput();
+    endOnStopSignalsLikeClose();
+    // Key strokes come from the key codes. The text that SDL sends behind a key press
+    // gives the character of a key whose code carries none: the signs that a layout puts
+    // where SDL knows no key code of its own, such as the degree sign on the German key
+    // left of 1.
+    SDL_StartTextInput();
     canvas_ =
         SDL_CreateRGBSurfaceWithFormat(0, kWindowWidth, kWindowHeight, 32, SDL_PIXELFORMAT_RGB888);
     if (!canvas_) noDisplay(SDL_GetError());
@@ -263,6 +309,7 @@ SdlConsole::~SdlConsole() {
     if (canvas_) SDL_FreeSurface(canvas_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
+    releaseStopSignals();
 }
 
 void SdlConsole::handle(const SDL_Event& event) {
@@ -284,7 +331,14 @@ void SdlConsole::handle(const SDL_Event& event) {
             if (isCloseKey(keysym)) std::_Exit(0);
             const std::optional<Key> key = keyOf(keysym);
             const std::optional<char32_t> character = key ? std::nullopt : characterOf(keysym);
-            if (!key && !character) break;
+            // SDL sends the text of a key press right behind it; only the text of a key
+            // whose code gives nothing is taken (see SDL_TEXTINPUT).
+            textKey_ = key || character ? SDL_SCANCODE_UNKNOWN : keysym.scancode;
+            if (!key && !character) {
+                keyboard_.setCapsLock((keysym.mod & KMOD_CAPS) != 0);
+                keyboard_.setNumLock((keysym.mod & KMOD_NUM) != 0);
+                break;
+            }
             // Caps Lock and Num Lock follow the system's lock state; a lock key's own press
             // has already switched that state, so it is taken over after the press.
             const bool capsLock = (keysym.mod & KMOD_CAPS) != 0;
@@ -299,11 +353,36 @@ void SdlConsole::handle(const SDL_Event& event) {
             ++keyEvents_;
             break;
         }
+        case SDL_TEXTINPUT: {
+            // The character of the key just pressed, if its code gave none. Any other text
+            // is left alone: that of a key already handled by its code, and that which
+            // follows no key press at all (an input method's).
+            const int scancode = textKey_;
+            textKey_ = SDL_SCANCODE_UNKNOWN;
+            const std::optional<char32_t> character = firstCharacter(event.text.text);
+            if (scancode == SDL_SCANCODE_UNKNOWN || !character) break;
+            const Stroke stroke = keyboard_.pressCharacter(*character);
+            queues_.addPress(stroke.code, stroke.chars);
+            // Its release gives the code of this press, whatever Shift does in between.
+            textKeysDown_[scancode] = stroke.code;
+            ++keyEvents_;
+            break;
+        }
         case SDL_KEYUP: {
             const SDL_Keysym& keysym = event.key.keysym;
             const std::optional<Key> key = keyOf(keysym);
             const std::optional<char32_t> character = key ? std::nullopt : characterOf(keysym);
-            if (!key && !character) break;
+            if (!key && !character) {
+                // A key that typed by its text; one that typed nothing (a dead key alone)
+                // has nothing to release.
+                if (textKey_ == keysym.scancode) textKey_ = SDL_SCANCODE_UNKNOWN;
+                const auto down = textKeysDown_.find(keysym.scancode);
+                if (down == textKeysDown_.end()) break;
+                queues_.addRelease(-down->second);
+                textKeysDown_.erase(down);
+                ++keyEvents_;
+                break;
+            }
             keyboard_.setCapsLock((keysym.mod & KMOD_CAPS) != 0);
             keyboard_.setNumLock((keysym.mod & KMOD_NUM) != 0);
             queues_.addRelease(key ? keyboard_.release(*key)

@@ -1,6 +1,7 @@
 // Keys beyond the main block, typed into the real window: the keypad with Num Lock off
-// and on, Pause, Menu, Backspace, and a key that the player's layout gives a character
-// outside ASCII. Each gives its characters, and so ends the end-of-program prompt.
+// and on, Pause, Menu, Backspace, a key that the player's layout gives a character outside
+// ASCII, and the keys of a German keyboard whose signs have no key code of their own. Each
+// gives its characters, and so ends the end-of-program prompt and the game's key waits.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -19,12 +20,43 @@ using namespace std::chrono_literals;
 // the virtual server's keyboard, which nothing else uses).
 constexpr const char* kSpareKeycode = "191";
 
+// The keys of a German keyboard that SDL knows by their place alone, with the server's
+// keycodes for them: the key left of 1 (^ as a dead key, ° with Shift) and the key left of
+// Backspace (´ and ` as dead keys).
+struct LayoutKey {
+    const char* keycode;
+    const char* plain;
+    const char* shifted;
+};
+constexpr LayoutKey kGermanKeys[] = {
+    {"49", "dead_circumflex", "degree"},
+    {"21", "dead_acute", "dead_grave"},
+};
+
 class WindowKeys : public WindowTest {
   protected:
     void TearDown() override {
-        // Num Lock is the server's state: leave it off for the next test.
+        // Num Lock and the keyboard map are the server's: put them back for the next test.
         if (numLock_) key("Num_Lock");
+        for (const auto& [keycode, symbols] : savedKeys_) {
+            std::vector<std::string> argv = {X11_TOOL, "map", keycode};
+            std::istringstream words(symbols);
+            for (std::string word; words >> word;) argv.push_back(word);
+            EXPECT_EQ(tool(argv).status, 0);
+            EXPECT_EQ(tool({X11_TOOL, "keysyms", keycode}).out, symbols) << "key " << keycode;
+        }
         WindowTest::TearDown();
+    }
+
+    // Gives the server's keyboard the German keys, as the player's layout would, before
+    // a program starts.
+    void useGermanKeys() {
+        for (const LayoutKey& k : kGermanKeys) {
+            const Result saved = tool({X11_TOOL, "keysyms", k.keycode});
+            ASSERT_EQ(saved.status, 0);
+            savedKeys_.emplace_back(k.keycode, saved.out);
+            ASSERT_EQ(tool({X11_TOOL, "map", k.keycode, k.plain, k.shifted}).status, 0);
+        }
     }
 
     void toggleNumLock() {
@@ -45,6 +77,7 @@ class WindowKeys : public WindowTest {
     }
 
     bool numLock_ = false;
+    std::vector<std::pair<std::string, std::string>> savedKeys_;  // keycode, its symbols
 };
 
 struct KeyCase {
@@ -125,6 +158,109 @@ TEST_F(WindowKeys, EndPromptEndsOnKeypadPauseMenuAndOtherLayoutKeys) {
         EXPECT_EQ(probeExit(3s), 0);
         if (numLock_) toggleNumLock();
     }
+}
+
+// The degree sign comes from the key's text: its code-page byte, one press and its
+// release. A dead key alone types nothing, and the key after it types what it always does.
+TEST_F(WindowKeys, GermanDegreeSignTypesAndDeadKeysAloneTypeNothing) {
+    ASSERT_NO_FATAL_FAILURE(useGermanKeys());
+    const std::string log = scratch("german_keys.log");
+    ASSERT_NO_FATAL_FAILURE(startProgram({CONSOLE_PROBE, "--log-keys"}, "console probe", log));
+    struct Case {
+        const char* keys;  // as xdotool names them
+        std::vector<int> events;
+        std::vector<std::string> chars;
+    };
+    const Case cases[] = {
+        {"shift+dead_circumflex", {0xF8, -0xF8}, {"f8"}},
+        {"shift+dead_circumflex shift+dead_circumflex", {0xF8, -0xF8, 0xF8, -0xF8}, {"f8", "f8"}},
+        {"dead_circumflex x", {'x', -'x'}, {"78"}},
+        {"dead_acute x", {'x', -'x'}, {"78"}},
+        {"shift+dead_acute x", {'x', -'x'}, {"78"}},
+        {"dead_circumflex", {}, {}},
+    };
+    std::size_t done = 0;  // lines of the log that earlier cases gave
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        // Esc behind the keys marks their end in the log: its release is the last line.
+        std::vector<std::string> argv = {XDOTOOL_PROGRAM, "key", "--delay", "20"};
+        std::istringstream words(std::string(c.keys) + " Escape");
+        for (std::string word; words >> word;) argv.push_back(word);
+        ASSERT_EQ(tool(argv).status, 0);
+        std::vector<std::string> lines;
+        const auto deadline = std::chrono::steady_clock::now() + 3s;
+        do {
+            std::istringstream in(readFile(log));
+            lines.clear();
+            for (std::string line; std::getline(in, line);) lines.push_back(line);
+        } while ((lines.size() <= done || lines.back() != "event -27") &&
+                 std::chrono::steady_clock::now() < deadline);
+        ASSERT_TRUE(lines.size() > done && lines.back() == "event -27") << "Esc did not arrive";
+        std::vector<int> events;
+        std::vector<std::string> chars;
+        int shift = 0;
+        for (std::size_t i = done; i < lines.size(); ++i) {
+            if (lines[i].starts_with("chars ") && lines[i] != "chars 1b") {
+                chars.push_back(lines[i].substr(6));
+            }
+            if (!lines[i].starts_with("event ")) continue;
+            const int code = std::stoi(lines[i].substr(6));
+            // Shift goes down before the key and up before or after the key's release.
+            if (code == console::kCodeLeftShift || code == -console::kCodeLeftShift) {
+                shift += code > 0 ? 1 : -1;
+            } else if (code != 27 && code != -27) {
+                events.push_back(code);
+            }
+        }
+        done = lines.size();
+        EXPECT_EQ(events, c.events);
+        EXPECT_EQ(chars, c.chars);
+        EXPECT_EQ(shift, 0) << "Shift's presses and releases do not pair";
+    }
+}
+
+// The game itself on a German keyboard: ° leaves the title screen, the story pages and the
+// inventory, and ends the game at the end-of-program prompt.
+TEST_F(WindowKeys, GameTakesTheGermanDegreeSignAsAnyKey) {
+    ASSERT_NO_FATAL_FAILURE(useGermanKeys());
+    ASSERT_NO_FATAL_FAILURE(startProgram({VAULT_GAME}, "Vault Beneath Quarrow's Dusk"));
+    struct Step {
+        const char* typed;   // letters typed before the degree sign
+        const char* before;  // the keys of the screen that then waits, for the scripted game
+        const char* after;   // ... and of the screen that the degree sign brings
+        bool room;           // that screen is a room, with the countdown running
+        const char* png;
+    };
+    // The scripted game takes Enter where the window gets the degree sign.
+    const Step steps[] = {
+        {"", "", "\n", false, "german_title.png"},
+        {"", "\n", "\n\n", false, "german_story_one.png"},
+        {"", "\n\n", "\n\n\n", true, "german_story_two.png"},
+        {"inventory\n", "\n\n\ninventory\n", "\n\n\ninventory\n\n", true, "german_inventory.png"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.png);
+        for (const char* k = step.typed; *k; ++k) {
+            if (*k == '\n') {
+                key("Return");
+            } else {
+                ASSERT_EQ(
+                    tool({XDOTOOL_PROGRAM, "type", "--delay", "40", std::string(1, *k)}).status, 0);
+            }
+        }
+        auto wrong = awaitScreen(gameScreenAfter(step.before), step.png);
+        ASSERT_TRUE(wrong.empty()) << "before the degree sign: " << describe(wrong);
+        key("shift+dead_circumflex");
+        wrong = awaitScreen(gameScreenAfter(step.after), step.png, step.room);
+        ASSERT_TRUE(wrong.empty()) << "after the degree sign: " << describe(wrong);
+    }
+    ASSERT_EQ(tool({XDOTOOL_PROGRAM, "type", "--delay", "40", "quit"}).status, 0);
+    key("Return");
+    const auto farewell =
+        awaitScreen(gameScreenAfter("\n\n\ninventory\n\nquit\n"), "german_farewell.png");
+    ASSERT_TRUE(farewell.empty()) << describe(farewell);
+    key("shift+dead_circumflex");
+    EXPECT_EQ(probeExit(3s), 0);
 }
 
 }  // namespace

@@ -42,8 +42,21 @@ pid_t start(std::vector<std::string> argv, const EnvChanges& changes,
     std::vector<std::string> env = environment(changes);
     std::vector<char*> args = pointers(argv);
     std::vector<char*> envp = pointers(env);
+    // Every program starts as from a terminal, whatever the tests were started from (a
+    // shell ignores SIGINT in the jobs it puts in the background): SIGINT and SIGTERM take
+    // their default action, and no signal is blocked.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t signals;
+    sigemptyset(&signals);
+    posix_spawnattr_setsigmask(&attributes, &signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    posix_spawnattr_setsigdefault(&attributes, &signals);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     pid_t pid = -1;
-    const int error = posix_spawnp(&pid, args[0], actions, nullptr, args.data(), envp.data());
+    const int error = posix_spawnp(&pid, args[0], actions, &attributes, args.data(), envp.data());
+    posix_spawnattr_destroy(&attributes);
     if (error != 0) throw std::runtime_error("cannot start " + argv[0]);
     return pid;
 }

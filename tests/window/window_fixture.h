@@ -126,51 +126,64 @@ inline std::string describe(const std::vector<std::string>& wrong) {
     return s;
 }
 
+// A virtual X server: its process and display name; no process if none could start.
+struct XServer {
+    pid_t pid = -1;
+    std::string display;
+};
+
+// Starts Xvfb on one display; it writes the number to the pipe once it accepts
+// connections, and closes the pipe without a word if the display is taken.
+inline XServer startXvfb(int number, const std::string& log) {
+    // Appended rather than joined with +: GCC 12 at -O3 takes the literal-plus-string
+    // form for an overlapping copy (-Wrestrict) that cannot happen.
+    std::string display = ":";
+    display += std::to_string(number);
+    int fds[2];
+    if (pipe(fds) != 0) return {};
+    const pid_t pid = spawn({XVFB_PROGRAM, display, "-displayfd", std::to_string(fds[1]), "-screen",
+                             "0", "1024x768x24", "-nolisten", "tcp", "-noreset"},
+                            {}, "", log);
+    ::close(fds[1]);
+    std::string said;
+    pollfd p{fds[0], POLLIN, 0};
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (said.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+        if (poll(&p, 1, 100) <= 0) continue;
+        char buffer[32];
+        const ssize_t n = read(fds[0], buffer, sizeof buffer);
+        if (n <= 0) break;
+        said.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fds[0]);
+    if (said != std::to_string(number) + "\n") {
+        stop(pid);
+        return {};
+    }
+    return {pid, display};
+}
+
+// Starts Xvfb on a display number drawn from a wide range, so that test processes running
+// side by side (and servers of earlier ones still shutting down) do not meet on one number.
+// Its messages go to the file `log`.
+inline XServer startXvfb(const std::string& log) {
+    std::mt19937 random(std::random_device{}() ^ static_cast<unsigned>(getpid()));
+    XServer server;
+    for (int attempt = 0; attempt < 10 && server.pid <= 0; ++attempt) {
+        server = startXvfb(1000 + static_cast<int>(random() % 30000), log);
+    }
+    return server;
+}
+
 // One virtual X server for the tests of a suite.
 class WindowTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         if (xvfb_ > 0) return;
-        // A display number drawn from a wide range, so that test processes running side by
-        // side (and servers of earlier ones still shutting down) do not meet on one number.
-        std::mt19937 random(std::random_device{}() ^ static_cast<unsigned>(getpid()));
-        for (int attempt = 0; attempt < 10 && xvfb_ <= 0; ++attempt) {
-            startXvfb(1000 + static_cast<int>(random() % 30000));
-        }
+        const XServer server = startXvfb(scratch("xvfb.log"));
+        xvfb_ = server.pid;
+        display_ = server.display;
         ASSERT_GT(xvfb_, 0) << "Xvfb did not start:\n" << readFile(scratch("xvfb.log"));
-    }
-
-    // Starts Xvfb on one display; it writes the number to the pipe once it accepts
-    // connections, and closes the pipe without a word if the display is taken.
-    static void startXvfb(int number) {
-        // Appended rather than joined with +: GCC 12 at -O3 takes the literal-plus-string
-        // form for an overlapping copy (-Wrestrict) that cannot happen.
-        std::string display = ":";
-        display += std::to_string(number);
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        const pid_t pid = spawn({XVFB_PROGRAM, display, "-displayfd", std::to_string(fds[1]),
-                                 "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"},
-                                {}, "", scratch("xvfb.log"));
-        ::close(fds[1]);
-        std::string said;
-        pollfd p{fds[0], POLLIN, 0};
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (said.find('\n') == std::string::npos &&
-               std::chrono::steady_clock::now() < deadline) {
-            if (poll(&p, 1, 100) <= 0) continue;
-            char buffer[32];
-            const ssize_t n = read(fds[0], buffer, sizeof buffer);
-            if (n <= 0) break;
-            said.append(buffer, static_cast<std::size_t>(n));
-        }
-        ::close(fds[0]);
-        if (said != std::to_string(number) + "\n") {
-            stop(pid);
-            return;
-        }
-        xvfb_ = pid;
-        display_ = display;
     }
 
     static void TearDownTestSuite() {

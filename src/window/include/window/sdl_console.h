@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,11 +24,13 @@ class Font;
 // The game's window: a 640x480 SDL2 window showing the 80x30 screen in 8x16 glyphs.
 // Everything runs on the game's thread: the window handles its events whenever the game
 // waits (for a key, for the pass limiter) or presents a frame. A close request (the close
-// button, Alt+F4, Ctrl+Break) ends the process at once with status 0.
+// button, Alt+F4, Ctrl+Break) ends the process at once with status 0, and so do SIGINT
+// and SIGTERM once the window is open.
 class SdlConsole : public Console {
   public:
     // Opens the window. Without a graphical display it prints one line to stderr and ends
-    // the process with status 1.
+    // the process with status 1; SIGINT or SIGTERM before the window is open print one
+    // line and end it, killed by the signal.
     SdlConsole();
     ~SdlConsole() override;
     SdlConsole(const SdlConsole&) = delete;
@@ -76,6 +79,11 @@ class SdlConsole : public Console {
     bool firstShown_ = false;  // the window has shown its first frame
     double lastShown_ = 0;
     std::uint64_t keyEvents_ = 0;  // key events queued so far
+    // The scan code of the key just pressed if its key code gave no key or character, so
+    // that the text SDL sends behind it gives its character; 0 otherwise.
+    int textKey_ = 0;
+    // The keys that typed by their text and are held down: scan code, key-event code.
+    std::map<int, int> textKeysDown_;
 };
 
 }  // namespace console
