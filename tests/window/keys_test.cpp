@@ -240,22 +240,14 @@ TEST_F(WindowKeys, GameTakesTheGermanDegreeSignAsAnyKey) {
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.png);
-        for (const char* k = step.typed; *k; ++k) {
-            if (*k == '\n') {
-                key("Return");
-            } else {
-                ASSERT_EQ(
-                    tool({XDOTOOL_PROGRAM, "type", "--delay", "40", std::string(1, *k)}).status, 0);
-            }
-        }
+        ASSERT_NO_FATAL_FAILURE(typeText(step.typed));
         auto wrong = awaitScreen(gameScreenAfter(step.before), step.png);
         ASSERT_TRUE(wrong.empty()) << "before the degree sign: " << describe(wrong);
         key("shift+dead_circumflex");
         wrong = awaitScreen(gameScreenAfter(step.after), step.png, step.room);
         ASSERT_TRUE(wrong.empty()) << "after the degree sign: " << describe(wrong);
     }
-    ASSERT_EQ(tool({XDOTOOL_PROGRAM, "type", "--delay", "40", "quit"}).status, 0);
-    key("Return");
+    ASSERT_NO_FATAL_FAILURE(typeText("quit\n"));
     const auto farewell =
         awaitScreen(gameScreenAfter("\n\n\ninventory\n\nquit\n"), "german_farewell.png");
     ASSERT_TRUE(farewell.empty()) << describe(farewell);

@@ -35,20 +35,6 @@ class WindowResize : public WindowTest {
                   std::string::npos);
     }
 
-    // Types text into the window: letters one by one, '\n' as Return, '\b' as BackSpace.
-    void typeText(const std::string& text) {
-        for (const char c : text) {
-            if (c == '\n') {
-                key("Return");
-            } else if (c == '\b') {
-                key("BackSpace");
-            } else {
-                ASSERT_EQ(
-                    tool({XDOTOOL_PROGRAM, "type", "--delay", "40", std::string(1, c)}).status, 0);
-            }
-        }
-    }
-
     void expectRunning(const std::string& where) {
         // A failed update to the X server ends the program about a second later.
         std::this_thread::sleep_for(300ms);

@@ -245,6 +245,20 @@ class WindowTest : public ::testing::Test {
         ASSERT_EQ(tool({XDOTOOL_PROGRAM, "key", "--delay", "20", keys}).status, 0);
     }
 
+    // Types text into the window: letters one by one, '\n' as Return, '\b' as BackSpace.
+    void typeText(const std::string& text) {
+        for (const char c : text) {
+            if (c == '\n') {
+                key("Return");
+            } else if (c == '\b') {
+                key("BackSpace");
+            } else {
+                ASSERT_EQ(
+                    tool({XDOTOOL_PROGRAM, "type", "--delay", "40", std::string(1, c)}).status, 0);
+            }
+        }
+    }
+
     void close(const std::string& how) {
         if (how == "close button") {
             ASSERT_EQ(tool({X11_TOOL, "close", window_}).status, 0);

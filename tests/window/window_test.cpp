@@ -207,14 +207,7 @@ TEST_F(WindowTest, GamePlaysFromTheTitleScreenToTheFarewell) {
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.png);
-        for (const char* k = step.keys; *k; ++k) {
-            if (*k == '\n') {
-                key("Return");
-            } else {
-                ASSERT_EQ(
-                    tool({XDOTOOL_PROGRAM, "type", "--delay", "40", std::string(1, *k)}).status, 0);
-            }
-        }
+        ASSERT_NO_FATAL_FAILURE(typeText(step.keys));
         const auto wrong = awaitScreen(gameScreenAfter(step.played), step.png, step.clock);
         ASSERT_TRUE(wrong.empty()) << describe(wrong);
         if (step.clock) {
