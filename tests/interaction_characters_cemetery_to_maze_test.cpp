@@ -235,14 +235,8 @@ TEST_F(CemeteryToMazeCharacters, SameWordsInSeveralRoomsShowDifferentPanels) {
 // The dragon's panel in the throne room: two lines of the witch's change, an empty row, her
 // cry, an empty row, three lines of the dragon's flight; one fresh key press leaves it.
 TEST_F(CemeteryToMazeCharacters, TheDragonsPanelHasThreeParagraphsAndOneKeyWait) {
-    console.typeNow("skarnivuld\n");
-    console.press(console::Key::LeftShift);
-    console.release(console::Key::LeftShift);
-    console.press(console::Key::Space);
-
-    session.state.room = 718;
-    session.state.command = "SKARNIVULD";
-    walkBothTables(console, session.state);
+    ASSERT_NO_FATAL_FAILURE(
+        answerJustTyped(console, session.state, 718, "SKARNIVULD", console::Key::Space));
 
     EXPECT_TRUE(console.scriptDone());
     EXPECT_EQ(console.pendingChars(), 0u);

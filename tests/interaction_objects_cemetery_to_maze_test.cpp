@@ -277,15 +277,8 @@ TEST_F(CemeteryToMazeObjects, SameTitleUnderDifferentCommands) {
 // the panel appears: the panel stays up through those characters and a Shift, and one
 // new key ends it.
 TEST_F(CemeteryToMazeObjects, OwlPanelWaitsForOneFreshKey) {
-    console.typeNow("examine owl\n");
-    ASSERT_GT(console.pendingChars(), 0u);
-    console.press(console::Key::LeftShift);
-    console.release(console::Key::LeftShift);
-    console.press(console::Key::X);
-
-    session.state.room = 143;
-    session.state.command = "EXAMINE OWL";
-    walkBothTables(console, session.state);
+    ASSERT_NO_FATAL_FAILURE(
+        answerJustTyped(console, session.state, 143, "EXAMINE OWL", console::Key::X));
 
     EXPECT_TRUE(console.scriptDone());
     EXPECT_EQ(console.pendingChars(), 0u);

@@ -108,16 +108,8 @@ TEST_F(InteractionTest, EveryEntryShowsItsOwnPanelOnceAndChangesNothing) {
 
 TEST_F(InteractionTest, KeyWaitDropsTheTypedCommandAndIgnoresShift) {
     // The letters of the command and its Enter still wait in the character queue.
-    console.typeNow("examine cart\n");
-    ASSERT_GT(console.pendingChars(), 0u);
-    console.press(console::Key::LeftShift);
-    console.release(console::Key::LeftShift);
-    console.press(console::Key::X);
-
-    session.state.room = 18;
-    session.state.command = "EXAMINE CART";
-    world::answerTable(world::objects::objectTable(), console, session.state);
-    world::answerTable(world::characters::characterTable(), console, session.state);
+    ASSERT_NO_FATAL_FAILURE(
+        answerJustTyped(console, session.state, 18, "EXAMINE CART", console::Key::X));
 
     // Only the X ended the wait: the whole script was used and nothing is left over.
     EXPECT_TRUE(console.scriptDone());

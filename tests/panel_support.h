@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <initializer_list>
 #include <span>
 #include <stdexcept>
@@ -57,6 +58,25 @@ inline Screen panelScreen(const world::InteractionEntry& entry) {
 inline void walkBothTables(console::Console& out, const world::GameState& state) {
     world::answerTable(world::objects::objectTable(), out, state);
     world::answerTable(world::characters::characterTable(), out, state);
+}
+
+// Both table walks for `command` in `room`, as the command chain runs them right after the
+// player typed it (in small letters, with Enter): those characters still wait in the
+// character queue; Shift then goes down and up, and `key` is pressed. A panel's key wait
+// drops the typed characters and ignores Shift, so only `key` can end it.
+inline void answerJustTyped(console::ScriptedConsole& con, world::GameState& state, int room,
+                            std::string_view command, console::Key key) {
+    std::string typed(command);
+    std::transform(typed.begin(), typed.end(), typed.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    con.typeNow(typed + "\n");
+    ASSERT_GT(con.pendingChars(), 0u);
+    con.press(console::Key::LeftShift);
+    con.release(console::Key::LeftShift);
+    con.press(key);
+    state.room = room;
+    state.command = command;
+    walkBothTables(con, state);
 }
 
 // The entries of both tables with this key, objects first.

@@ -281,9 +281,7 @@ constexpr std::string_view kNames[] = {"King",     "Knight", "Guard",     "Bard"
 constexpr std::string_view kSmallBeings[] = {"king",   "knight", "guard",    "bard",
                                              "priest", "wizard", "tessaria", "mage"};
 
-// What a room's text must show in exactly this case, as a whole word or phrase, beyond the
-// names its commands take (the data test finds those in the interaction tables): a being
-// in its capitals, a word that the room answers alone, a being that meets the player.
+// The words that rooms must show in exactly this case (see checks::Mention).
 constexpr checks::Mention kMentions[] = {
     {178, "Knight"}, {181, "Bard"},         {186, "King"},  {196, "Princess Tessaria"},
     {198, "Priest"}, {204, "Royal Wizard"}, {228, "Guard"}, {231, "Guard"},

@@ -259,9 +259,7 @@ constexpr std::string_view kNames[] = {
     "Cazzamek", "Cave", "Miner", "Orc", "Wezzock", "Wezzocks", "Roots",   "Priestess",
     "Priest",   "Old",  "Head",  "God", "Life",    "Shard",    "Eternal", "Light"};
 
-// What a room's text must show in exactly this case, as a whole word or phrase, beyond the
-// names its commands take (the data test finds those in the interaction tables): a being
-// in its capitals, a word that the room answers alone, a being that meets the player.
+// The words that rooms must show in exactly this case (see checks::Mention).
 constexpr checks::Mention kMentions[] = {
     {53, "Miner"},       {66, "conversation"}, {67, "Orc"},         {71, "Wezzock nest"},
     {82, "Roots"},       {91, "Priestess"},    {98, "Priest"},      {102, "Priestess"},

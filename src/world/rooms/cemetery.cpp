@@ -220,9 +220,7 @@ constexpr RoomRecord kRooms[] = {
 // named in small letters, as is every thing; any other capital begins a sentence.
 constexpr std::string_view kNames[] = {"Pelmarosse", "Relic"};
 
-// What a room's text must show in exactly this case, as a whole word or phrase, beyond the
-// names its commands take (the data test finds those in the interaction tables): a being
-// in its capitals, a word that the room answers alone, a being that meets the player.
+// The words that rooms must show in exactly this case (see checks::Mention).
 constexpr checks::Mention kMentions[] = {{128, "observe"}};
 
 constexpr checks::HintLine kHints[] = {{126, Item::Relic, "Pelmarosse Relic"}};

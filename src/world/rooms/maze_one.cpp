@@ -438,9 +438,7 @@ constexpr std::string_view kNames[] = {"Gavvaruk",   "Yabbick", "Ruvvok", "Pries
 constexpr std::string_view kSmallBeings[] = {"gavvaruk", "yabbick", "ruvvok", "priestess",
                                              "tulvakin", "mermen",  "merman"};
 
-// What a room's text must show in exactly this case, as a whole word or phrase, beyond the
-// names its commands take (the data test finds those in the interaction tables): a being
-// in its capitals, a word that the room answers alone, a being that meets the player.
+// The words that rooms must show in exactly this case (see checks::Mention).
 constexpr checks::Mention kMentions[] = {
     {272, "Gavvaruk"},      {275, "Yabbick"},       {304, "Ruvvok"},     {311, "Priestess"},
     {323, "Tulvakin Sage"}, {328, "Tulvakin Sage"}, {344, "Adventurer"}, {357, "Merman"}};

@@ -487,9 +487,7 @@ constexpr std::string_view kNames[] = {
 constexpr std::string_view kSmallBeings[] = {
     "toad", "hermit", "robed figure", "priest", "holy spirit", "apprentice", "specter", "hazimyra"};
 
-// What a room's text must show in exactly this case, as a whole word or phrase, beyond the
-// names its commands take (the data test finds those in the interaction tables): a being
-// in its capitals, a word that the room answers alone, a being that meets the player.
+// The words that rooms must show in exactly this case (see checks::Mention).
 constexpr checks::Mention kMentions[] = {
     {500, "Toad"},        {509, "Hermit"},     {529, "Robed Figure"}, {550, "Priest"},
     {551, "Holy Spirit"}, {704, "Apprentice"}, {709, "Specter"},      {718, "Hazimyra"}};

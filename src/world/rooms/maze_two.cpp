@@ -347,9 +347,7 @@ constexpr RoomRecord kRooms[] = {
 constexpr std::string_view kNames[] = {"Automation", "Guardian", "Crystal",
                                        "Heart",      "Ember",    "Chalice"};
 
-// What a room's text must show in exactly this case, as a whole word or phrase, beyond the
-// names its commands take (the data test finds those in the interaction tables): a being
-// in its capitals, a word that the room answers alone, a being that meets the player.
+// The words that rooms must show in exactly this case (see checks::Mention).
 constexpr checks::Mention kMentions[] = {
     {394, "Automation Guardian"}, {404, "ghostly figure"}, {430, "ghostly figure"}};
 

@@ -34,23 +34,29 @@ inline constexpr std::array<std::string_view, 13> kVerbs = {
 // The verbs that rooms answer alone, with no name after them.
 inline constexpr std::array<std::string_view, 3> kVerbsAlone = {"SLEEP", "PRAY", "OBSERVE"};
 
+// What follows `verb` and one blank in the command ("LANTERN" of "EXAMINE LANTERN"); empty
+// when the command does not begin so or holds nothing more.
+constexpr std::string_view afterVerb(std::string_view command, std::string_view verb) {
+    if (command.size() > verb.size() + 1 && command.starts_with(verb) &&
+        command[verb.size()] == ' ') {
+        return command.substr(verb.size() + 1);
+    }
+    return {};
+}
+
 // The name that a command acts on: the words after its verb ("OLD MAN" of "TALK TO OLD
 // MAN"); empty for a command that does not begin with one of the verbs, such as a verb
 // alone or a conversation topic.
 constexpr std::string_view nameActedOn(std::string_view command) {
     for (std::string_view verb : kVerbs) {
-        if (command.size() > verb.size() + 1 && command.starts_with(verb) &&
-            command[verb.size()] == ' ') {
-            return command.substr(verb.size() + 1);
-        }
+        if (const std::string_view name = afterVerb(command, verb); !name.empty()) return name;
     }
     return {};
 }
 
 // Whether the command is exactly `verb`, one blank and `noun` ("EXAMINE LANTERN").
 constexpr bool isVerbAnd(std::string_view command, std::string_view verb, std::string_view noun) {
-    return command.size() == verb.size() + 1 + noun.size() && command.starts_with(verb) &&
-           command[verb.size()] == ' ' && command.ends_with(noun);
+    return !noun.empty() && afterVerb(command, verb) == noun;
 }
 
 // Whether the command is one of the words.
